@@ -565,10 +565,10 @@ std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTabl
 
 // Seasons whose screens only the sweeps opened: the dream-tree season (activity 1015), reached from
 // the main screen's season column by an entry of layout group 3 that names the activity, opens the
-// butterfly skin as its main page and the galaxy, archer and fish skins beside it (its folder had no
-// entry table);
-// the harvest (1204) holds the celebration box and the card flip among its pages. Every screen
-// named has its UITemplate row.
+// butterfly skin as its main page and the galaxy, archer, fish and space travel skins beside it (its
+// folder had no entry table);
+// the harvest (1204) holds the celebration box, the card flip, the new hero's hall and the season's
+// hall among its pages. Every screen named has its UITemplate row.
 TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTheCardFlip) {
   const std::vector<TemplateRowName> rows = SampleTemplateRows();  // first: its load unloads the others
   BootTestBed bed;
@@ -582,9 +582,10 @@ TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTh
   EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
   EXPECT_EQ(SeasonEntryDialogs(bed, packed, kDreamTree, 1),
             (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog",
-                                      "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog"}));
+                                      "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog",
+                                      "ActivitySpaceTravelDreamTreeDialog"}));
   const std::vector<std::string> harvest = SeasonEntryDialogs(bed, packed, 1204, 1);
-  for (const char* page : {"CelebrationDialog", "FlipCardDialog"})
+  for (const char* page : {"CelebrationDialog", "FlipCardDialog", "ActivityNewHeroDialog", "ActivityEntranceDialog"})
     EXPECT_NE(std::find(harvest.begin(), harvest.end(), page), harvest.end()) << page;
   for (const std::vector<std::string>& dialogs : {SeasonEntryDialogs(bed, packed, kDreamTree, 1), harvest}) {
     for (const std::string& dialog : dialogs) {

@@ -342,8 +342,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["PartOneStepSynthesisDialog"] = Given(std::int32_t{2});
     e["StudentDialog"] = Given(std::string(kStudent));
     // Season pages, with the season whose page rows (its ActivitySystemUnlock table) list them:
-    // the demo road (season 7) and the team adventure (season 9).
-    e["QuestTemplate"] = Given(activity::ActParam(7));
+    // the harvest (season 4), whose main page the main screen's harvest entry opens, the demo
+    // road (season 7) and the team adventure (season 9).
+    e["QuestTemplate"] = Given(activity::ActParam(4));
     e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
     e["BambooSwordDialog"] = Given(activity::ActParam(9));
     // The other season pages, with the harvest (season 4), running from the login on.

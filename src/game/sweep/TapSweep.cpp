@@ -30,6 +30,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
+#include "unlock/SysFuncHelper.h"
+#include "widget/SysFuncActButton.h"
 #include "widget/SysFuncButton.h"
 
 namespace game {
@@ -44,6 +46,9 @@ constexpr int kOpenFrames = 90;
 constexpr int kCloseFrames = 60;
 constexpr int kSceneFrames = 240;
 constexpr int kHomeFrames = 600;
+// At most this many frames a tap waits for the stage's input to come back, which a screen turns off
+// while an effect of its own plays (`UIHelper::SetDisableInput`: a draw's reveal).
+constexpr int kInputFrames = 600;
 // A screen is opened at most this many times: once, and again after each tap that closed it.
 constexpr int kMaxOpens = 6;
 
@@ -241,11 +246,27 @@ bool OffPageTab(const platform::GObject& o) {
 }
 
 // A list of feature entries (the main screen's activity buttons, the assist screen's list, a tab
-// bar among a feature's screens such as the wall's): each item a `widget::SysFuncButton` bound to a
-// feature of its own, so each tab opens a screen of its own (the tab of the screen shown opens
-// nothing new).
-bool IsEntryList(const platform::GList& list) {
-  return list.NumChildren() > 0 && dynamic_cast<const widget::SysFuncButton*>(list.GetChildAt(0)) != nullptr;
+// bar among a feature's screens such as the wall's, a season's tab bar among its pages): each item a
+// `widget::SysFuncButton` or a season entry's button bound to a feature of its own, so each tab
+// opens a screen of its own (the tab of the screen shown opens nothing new).
+bool IsEntryList(const platform::GList& list, const std::set<const platform::GObject*>& seasonEntries) {
+  if (list.NumChildren() == 0) return false;
+  const platform::GObject* first = list.GetChildAt(0);
+  return dynamic_cast<const widget::SysFuncButton*>(first) != nullptr || seasonEntries.count(first) > 0;
+}
+
+// The buttons a season's entry handler is bound to through `widget::SysFuncActButton` (a season's
+// tab bar among its pages, each tab opening a page of its own): the wrapper takes the button's taps
+// over, the list's own item listener with them, so they are told by their handler.
+std::set<const platform::GObject*> SeasonEntryButtons() {
+  std::set<const platform::GObject*> out;
+  for (const auto& handler : unlock::SysFuncHelper::List()) {
+    if (!handler) continue;
+    if (auto adapter = std::dynamic_pointer_cast<widget::SysFuncActButton>(handler->GetBtn())) {
+      if (platform::GButton* button = adapter->btn()) out.insert(button);
+    }
+  }
+  return out;
 }
 
 // Every control of the screen that takes a tap, in the order of its component (those that leave
@@ -253,6 +274,7 @@ bool IsEntryList(const platform::GList& list) {
 // except of a list of feature entries, whose every item opens its own feature.
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
+  const std::set<const platform::GObject*> seasonEntries = SeasonEntryButtons();
   std::set<const platform::GObject*> seen;
   std::vector<Target> out;
   // `inCell`: below an item cell or another control the sweep taps: the item cells there (an item
@@ -261,7 +283,7 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
-    const bool entries = list && IsEntryList(*list);
+    const bool entries = list && IsEntryList(*list, seasonEntries);
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
       if (!child || !seen.insert(child).second) continue;
@@ -276,8 +298,8 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // A tab button selects its page of a parent's controller whether or not the code listens;
       // the tab of the page shown selects nothing.
       const bool tab = OffPageTab(*child);
-      const bool tapped =
-          own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell || tab;
+      const bool tapped = own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) ||
+                          bound.count(child) || cell || tab || (entries && seasonEntries.count(child));
       if (tapped) out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child);
           rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
@@ -680,6 +702,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   // out of this compare, each object on its own, and of the later ones as `Untouched` keeps it.
   Layout layoutBefore;
   std::set<std::string> moving, changing;
+  // The player waits while the screen takes no taps at all (an effect it plays after the tap before),
+  // rather than finding every control untouchable.
+  for (int i = 0; i < kInputFrames && dialog && !platform::Stage::Inst().Touchable(); ++i) co_await platform::Yield();
+  if (dialog) dialog = Current(name, dialog);
   if (dialog) {
     const bool first = !self->looked;
     self->looked = true;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ItemTable.h"
 #include "data/TableHelper.h"
@@ -33,7 +34,9 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "unlock/SysFuncHelper.h"
 #include "widget/IdNumItemLists.h"
+#include "widget/SysFuncActButton.h"
 #include "widget/SysFuncButton.h"
 
 namespace game {
@@ -291,6 +294,39 @@ class EntryFixture : public GestureFixture {
   }
 };
 
+// A season's tab bar among its pages: plain buttons, each taken over by a season entry's handler
+// through `widget::SysFuncActButton`, which drops the list's own item listener with the others.
+class SeasonTabsFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    auto* list = Add<platform::GList>("season", 100);
+    for (int i = 0; i < 3; ++i) {
+      auto button = std::make_shared<platform::GButton>("tab" + std::to_string(i));
+      button->SetSize(60, 20);
+      platform::GButton* raw = button.get();
+      list->AddChild(std::move(button));
+      std::shared_ptr<unlock::DefaultSysFunc> handler =
+          unlock::SysFuncHelper::GetFuncImplt("TapSweepSeasonTab" + std::to_string(i), nullptr);
+      std::shared_ptr<widget::SysFuncActButton> adapter = widget::SysFuncActButton::Create(raw);
+      adapter->Bind(handler);
+      adapters.push_back(std::move(adapter));
+    }
+  }
+  std::vector<std::shared_ptr<widget::SysFuncActButton>> adapters;
+};
+
+// A screen that turns the stage's input off for two seconds of game time while an effect of its
+// own plays (a draw's reveal), then a button after it.
+class InputLockFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    auto* reveal = Add<platform::GButton>("reveal", 100);
+    reveal->OnClick().Add([](platform::EventContext&) { ui::UIHelper::SetDisableInput(true, 2.0f); });
+    auto* after = Add<platform::GButton>("after", 200);
+    after->OnClick().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "+"); });
+  }
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -299,7 +335,8 @@ class TapGestureTest : public TapSweepTest {
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
-                             "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture", "TapEntryFixture"}) {
+                             "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture", "TapEntryFixture",
+                             "TapSeasonTabsFixture", "TapInputLockFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -325,7 +362,9 @@ class TapGestureTest : public TapSweepTest {
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture"),
          ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture"),
-         ui::MakeDialogType<TabFixture>("TapTabFixture"), ui::MakeDialogType<EntryFixture>("TapEntryFixture")});
+         ui::MakeDialogType<TabFixture>("TapTabFixture"), ui::MakeDialogType<EntryFixture>("TapEntryFixture"),
+         ui::MakeDialogType<SeasonTabsFixture>("TapSeasonTabsFixture"),
+         ui::MakeDialogType<InputLockFixture>("TapInputLockFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -498,6 +537,33 @@ TEST_F(TapGestureTest, EveryEntryOfAFeatureListOrTabBarIsTappedAndTheFirstCellOf
   EXPECT_EQ(taps("entries").size(), 3u);
   EXPECT_EQ(taps("plain").size(), 1u);
   EXPECT_EQ(taps("tabs").size(), 3u);
+}
+
+// Every tab of a season's tab bar is tapped, though the entry handler's wrapper took the list's
+// item listener away with the button's others: each tab opens a page of its own.
+TEST_F(TapGestureTest, EveryTabOfASeasonsTabBarIsTapped) {
+  const TapSweepReport report = Sweep({"TapSeasonTabsFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  std::vector<std::string> tapped;
+  for (const TapSweepTap& t : report.screens[0].taps)
+    if (t.control.rfind("season.", 0) == 0) tapped.push_back(t.control);
+  EXPECT_EQ(tapped, (std::vector<std::string>{"season.tab0", "season.tab1", "season.tab2"}));
+}
+
+// A control whose turn comes while the screen has the stage's input off waits for it to come back,
+// as the player waits, rather than being taken for hidden.
+TEST_F(TapGestureTest, AControlWaitsForTheInputAnEffectOfTheScreenTurnedOff) {
+  const TapSweepReport report = Sweep({"TapInputLockFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  EXPECT_TRUE(screen.unreached.empty());
+  bool after = false;
+  for (const TapSweepTap& t : screen.taps)
+    if (t.control == "after") {
+      after = true;
+      EXPECT_EQ(t.did, TapSweepTap::Did::Changed);
+    }
+  EXPECT_TRUE(after);
 }
 
 // The controls are gathered after the screen's first look: one bound half a second after the
