@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "PushStormGenerator.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/StatsData.h"
@@ -253,6 +254,49 @@ platform::Task<bool> LogIn() {
     co_await platform::Yield();
   }
   co_return outcome->home;
+}
+
+// The tip of the server's refusal of a silent relogin.
+constexpr const char* kMaintenanceTip = "Server maintenance";
+
+// The silent relogin the server refuses, as a server closed for maintenance does: the server
+// drops the client's session and refuses its next game login; the client's relogin meets the
+// refusal, and its box shows the server's tip over the game, whose OK leads back to the login
+// screens (the final login starts there). False, with an Error line, when the box does not come
+// or does not show the tip.
+platform::Task<bool> RefusedRelogin() {
+  devserver::GameServer* server = DemoScript::Server;
+  devserver::GameSessionId session = 0;
+  if (server) {
+    for (const devserver::GameSessionId id : server->Sessions()) {
+      if (server->IsLoggedIn(id)) session = id;
+    }
+  }
+  if (session == 0) {
+    core::Log::Error("[Storm] no logged-in session for the refused relogin");
+    co_return false;
+  }
+  gContext.phase = "refused relogin";
+  server->RefuseLogins(1, kMaintenanceTip);
+  server->Drop(session);
+  // The box's wait and tap are the tour's; the storm steps its frames unpaced meanwhile.
+  auto tip = std::make_shared<std::optional<std::string>>();
+  auto confirmed = std::make_shared<bool>(false);
+  [](std::shared_ptr<std::optional<std::string>> shown, std::shared_ptr<bool> done) -> platform::Task<> {
+    *shown = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the refused relogin's box");
+    *done = true;
+  }(tip, confirmed)
+                                                                                           .Forget();
+  // Named, not a temporary of the awaited call: a temporary that holds a capture is not kept
+  // safely across the suspension.
+  const std::function<bool()> boxDone = [confirmed] { return *confirmed; };
+  co_await WaitUntil(boxDone, 120);
+  server->RefuseLogins(0, "");
+  if (!*tip || **tip != kMaintenanceTip) {
+    core::Log::Error("[Storm] the refused relogin's box shows \"" + tip->value_or("") + "\", not the server's tip");
+    co_return false;
+  }
+  co_return true;
 }
 
 // The bytes the program holds allocated now: the address sanitizer's count of live allocations
@@ -1324,9 +1368,10 @@ platform::Task<> PushStorm::Run() {
   co_await closeScreen();
   core::Log::SetLevel(core::LogLevel::Info);
   platform::LogStream::Instance().SetConsoleOutput(true);
-  gContext.phase = "final login";
   gContext.index = -1;
   gContext.className = "";
+  const bool refusedRelogin = co_await detail_PushStorm::RefusedRelogin();
+  gContext.phase = "final login";
   if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
   const bool reachedHome = co_await detail_PushStorm::LogIn();
   if (!reachedHome) core::Log::Error("[Storm] the final login did not reach home");
@@ -1373,8 +1418,10 @@ platform::Task<> PushStorm::Run() {
   std::fprintf(stderr, "%s\n", screenFigures.Line(screens.size()).c_str());
   std::fprintf(stderr, "%s\n", battles.Line().c_str());
   std::fprintf(stderr, "%s\n", heap.Line().c_str());
+  std::fprintf(stderr, "[Storm] the relogin refused by the server: %s\n",
+               refusedRelogin ? "its tip shown, the box's OK back to the login screens" : "not shown");
   std::fflush(stderr);
-  Finished = reachedHome;
+  Finished = reachedHome && refusedRelogin;
   platform::Application::Quit();
 }
 

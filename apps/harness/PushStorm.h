@@ -5,6 +5,9 @@
 // with tame ones, while home and a rotating set of the registered screens step frames. Now
 // and then a table is loaded again under them, the connection drops (the silent relogin
 // runs), or the game goes back to the login screens (the login reset) and logs in again.
+// Before the last login the server drops the session and refuses the silent relogin (a server
+// closed for maintenance): the storm taps the OK of the box that shows the server's tip, which
+// leads back to the login screens; a run without that box fails.
 // The rotation opens each screen as the screen sweep does (game::ScreenSweep::OpenWithArgument,
 // with its sample open argument) and, while it is open, every other body goes to the classes that
 // the nodes it reads take (the nodes heard through core::RunObserver::NodeRead in its first frames,

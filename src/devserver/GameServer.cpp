@@ -1,5 +1,6 @@
 #include "devserver/GameServer.h"
 
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <map>
@@ -160,6 +161,15 @@ struct GameServer::Impl {
     if (answer && answer->times > 0) ++session.used[answer];
 
     if (&d == &pbproto::GameLoginRequest::kDescriptor) {
+      if (refusedLogins > 0) {
+        --refusedLogins;
+        core::Log::Info("[GameServer] session " + std::to_string(id) + " is refused its login: " + refusalTip);
+        pbproto::GameLoginNotify refused;
+        refused.isSuccess = false;
+        refused.Settip(refusalTip);
+        Answer(id, {{detail_GameServer::Frame(refused)}});
+        return;
+      }
       if (!session.player) {
         core::Log::Warn("[GameServer] session " + std::to_string(id) + " logs in without a known player");
         pbproto::GameLoginNotify refused;
@@ -367,6 +377,9 @@ struct GameServer::Impl {
   std::function<std::int64_t()> clock;
   bool stalled = false;
   int connections = 0;
+  // RefuseLogins: how many game logins are still refused, and the tip they are refused with.
+  int refusedLogins = 0;
+  std::string refusalTip;
 };
 
 GameServer::GameServer(platform::NetService& service, GameServerOptions options)
@@ -518,6 +531,11 @@ void GameServer::SetConnectFault(ConnectFault fault) {
 }
 
 int GameServer::EndStalledConnects() { return impl_->ws.CutPendingHandshakes(); }
+
+void GameServer::RefuseLogins(int count, std::string tip) {
+  impl_->refusedLogins = std::max(count, 0);
+  impl_->refusalTip = std::move(tip);
+}
 
 void GameServer::StallAnswers(bool on) {
   impl_->stalled = on;

@@ -159,6 +159,9 @@ class GameServer {
   // While on, the answers to requests wait (the requests are still recorded); turning
   // it off sends what waited, in order.
   void StallAnswers(bool on);
+  // The next `count` game logins (of any session) are answered GameLoginNotify {isSuccess false,
+  // tip}, as a server closed for maintenance answers them; 0 takes the refusal back.
+  void RefuseLogins(int count, std::string tip);
   void Drop(GameSessionId id);
   void Close(GameSessionId id, int code = 1000, std::string_view reason = {});
 

@@ -326,6 +326,31 @@ TEST_F(GameServerTest, AnUnknownTokenCannotLogInAndNothingElseIsAnswered) {
   }
 }
 
+// A server closed for maintenance refuses the logins it was told to, with its tip, whoever logs
+// in; the next login after them is answered as before.
+TEST_F(GameServerTest, RefusedLoginsAreAnsweredWithTheTipUntilTheirCountIsSpent) {
+  server_.RefuseLogins(2, "Server maintenance");
+  for (const std::string token : {"t-ann", "t-bob"}) {
+    auto peer = Connect(token);
+    peer->Send(pbproto::GameLoginRequest());
+    ASSERT_TRUE(Until([&] { return peer->frames.size() == 1; }));
+    Settle();
+    ASSERT_EQ(peer->frames.size(), 1u) << token;
+    const auto refused = peer->At<pbproto::GameLoginNotify>(0);
+    EXPECT_FALSE(refused.isSuccess) << token;
+    EXPECT_EQ(refused.tip(), "Server maintenance") << token;
+    EXPECT_FALSE(server_.IsLoggedIn(server_.Sessions().back())) << token;
+  }
+  auto peer = LogIn("t-ann");
+  EXPECT_TRUE(peer->At<pbproto::GameLoginNotify>(0).isSuccess);
+  EXPECT_TRUE(server_.IsLoggedIn(server_.Sessions().back()));
+
+  server_.RefuseLogins(1, "Server maintenance");
+  server_.RefuseLogins(0, "");  // taken back
+  auto again = LogIn("t-bob");
+  EXPECT_TRUE(again->At<pbproto::GameLoginNotify>(0).isSuccess);
+}
+
 TEST_F(GameServerTest, HeartbeatAndScriptedRequestsAreAnsweredAfterLogin) {
   auto peer = LogIn("t-bob");
   peer->frames.clear();

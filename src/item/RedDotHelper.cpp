@@ -65,7 +65,7 @@ RedDotSources& RedDotSources::Get() {
   return sources;
 }
 
-std::int64_t RedDotHelper::DayStart(std::int64_t t) { return net::TimeHelper::FixedZoneDayStart(t); }
+std::int64_t RedDotHelper::DayStart(std::int64_t t) { return net::TimeHelper::GetStartOfDayTimestamp(t); }
 
 bool RedDotHelper::CheckFirstBonusRedDot(core::GameAgentBase& agent, const std::vector<std::string>& GoodIds) {
   const std::int64_t now = net::ServerTimeHelper::unixTime();

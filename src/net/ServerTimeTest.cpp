@@ -196,14 +196,17 @@ TEST_F(ServerTimeTest, DayHelpersHoldTimesAtTheEndsOfTheRange) {
   };
   const std::int64_t topDay = (kMax / 86400) * 86400 - 28800;  // the last midnight the range holds
   const Case cases[] = {
-      {"fixed-zone day of the top", TimeHelper::FixedZoneDayStart(kMax), topDay},
-      {"fixed-zone day of the bottom", TimeHelper::FixedZoneDayStart(kMin), kMin},
+      {"fixed-zone day of the top", TimeHelper::GetStartOfDayTimestamp(kMax), topDay},
+      {"fixed-zone day of the bottom", TimeHelper::GetStartOfDayTimestamp(kMin), kMin},
       {"start of day of the top", TimeHelper::GetStartOfDayTimestamp(kMax), topDay},
       {"server midnight of the top", TimeHelper::BJZeroTimeCurrentDay(kMax), topDay},
       {"server midnight after the top", TimeHelper::BJZeroTimeNextDay(kMax), kMax - 28800},
       {"server midnight of the bottom", TimeHelper::BJZeroTimeCurrentDay(kMin), kMin},
       {"next week of the top", TimeHelper::BJZeroTimeNextWeek(kMax), kMax - 28800},
-      {"in range", TimeHelper::FixedZoneDayStart(57600 + 5), 57600},
+      {"in range", TimeHelper::GetStartOfDayTimestamp(57600 + 5), 57600},
+      // Before 1970-01-01 00:00 UTC+8 the day start still lies at or before the time, never after it.
+      {"day before the epoch's", TimeHelper::GetStartOfDayTimestamp(-100000), -115200},
+      {"midnight before the epoch's", TimeHelper::GetStartOfDayTimestamp(-115200), -115200},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
   EXPECT_EQ(TimeHelper::GetTwoTimeDiffDays(kMin, kMax), static_cast<double>(kMax) / 86400.0);

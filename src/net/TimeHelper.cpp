@@ -78,12 +78,7 @@ core::DateTimeOffset TimeHelper::GetDateTime(std::int64_t time) {
 
 std::int64_t TimeHelper::GetStartOfDayTimestamp(std::int64_t timestamp) {
   using detail_TimeHelper::N;
-  return N::HeldDifference<std::int64_t>(N::HeldSum<std::int64_t>(timestamp, 28800) / 86400 * 86400, 28800);
-}
-
-std::int64_t TimeHelper::FixedZoneDayStart(std::int64_t t) {
-  using detail_TimeHelper::N;
-  const std::int64_t day = detail_TimeHelper::FloorDiv(N::HeldSum<std::int64_t>(t, 28800), detail_TimeHelper::Day);
+  const std::int64_t day = detail_TimeHelper::FloorDiv(N::HeldSum<std::int64_t>(timestamp, 28800), detail_TimeHelper::Day);
   return N::HeldDifference<std::int64_t>(N::HeldProduct(day, detail_TimeHelper::Day), 28800);
 }
 

@@ -21,11 +21,10 @@ class TimeHelper {
   static core::DateTimeOffset UnixTimeToDateTime(std::uint32_t unixTimeStamp);
   // A date-time that reads as the server zone's wall-clock time of `time`.
   static core::DateTimeOffset GetDateTime(std::int64_t time);
-  // The start of the day in the fixed UTC+8 (integer division truncating toward zero).
+  // 00:00 UTC+8 of the day holding the timestamp, floored (also before 1970, where a division
+  // truncating toward zero would give the next day's start, later than the timestamp): the day
+  // rule of the timed events and their red dots.
   static std::int64_t GetStartOfDayTimestamp(std::int64_t timestamp);
-  // 00:00 UTC+8 of the day holding t, floored (also right before 1970): the day rule of the
-  // timed events and their red dots.
-  static std::int64_t FixedZoneDayStart(std::int64_t t);
 
   static std::int64_t BJZeroTimeCurrentDay(std::int64_t startTime);
   static std::int64_t BJZeroTimeNextDay();

@@ -4,7 +4,7 @@
 
 namespace activity {
 
-std::int64_t EventDays::DayStart(std::int64_t t) { return net::TimeHelper::FixedZoneDayStart(t); }
+std::int64_t EventDays::DayStart(std::int64_t t) { return net::TimeHelper::GetStartOfDayTimestamp(t); }
 
 bool EventDays::DayBegun(std::int64_t start, std::int32_t day, std::int64_t now) {
   return DayStart(start + (static_cast<std::int64_t>(day) - 1) * kDay) < now;

@@ -218,7 +218,7 @@ void UnitBeastCar::Assign(const pbproto::CampCoachInfo& camp) {
   const config::CampBarrackLevel* row = BarrackRow();
   if (_addText) _addText->SetText(row ? "+" + std::to_string(row->FixStamina) : std::string("+"));
   int page = 1;
-  if (camp.Stamina >= camp.StaminaLimit) {
+  if (camp.IsMaxPower()) {
     page = 2;
   } else if (FreeLeft() >= 1) {
     page = 0;

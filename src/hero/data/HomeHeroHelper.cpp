@@ -25,6 +25,7 @@
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
+#include "net/messages/DataExtensions.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/slgworld.pb.h"
@@ -166,10 +167,8 @@ std::vector<pbproto::AttributeInfo> HomeHeroHelper::GetHeroAttrs(core::GameAgent
 std::vector<pbproto::AttributeInfo> HomeHeroHelper::FilterAttr(const std::vector<pbproto::AttributeInfo>& attributes) {
   std::vector<pbproto::AttributeInfo> out;
   for (std::int32_t type : config::ClientParameterTable::HeroDetailShowAttr) {
-    auto it =
-        std::find_if(attributes.begin(), attributes.end(), [type](const pbproto::AttributeInfo& a) { return a.Type == type; });
-    if (it != attributes.end()) {
-      out.push_back(*it);
+    if (const pbproto::AttributeInfo* a = pbproto::DataExtensions::GetAttrByType(attributes, type)) {
+      out.push_back(*a);
     } else {
       pbproto::AttributeInfo zero;
       zero.Type = type;

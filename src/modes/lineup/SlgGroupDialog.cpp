@@ -69,11 +69,6 @@ std::int64_t CoachSoldierNum(const pbproto::CampCoachInfo& coach) {
   return sum;
 }
 
-// The coach's seat limit: the soldier limit shared by five seats, the fraction dropped.
-std::int64_t AverageSoldierLimit(const std::optional<pbproto::CampCoachInfo>& coach) {
-  return coach ? coach->SoldierLimit / 5 : 0;
-}
-
 std::optional<int> ParseIndex(const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -443,7 +438,8 @@ void SlgGroupDialog::SetCoachInfo(int index) {
   }
 }
 
-std::int64_t SlgGroupDialog::SeatLimit() const { return detail_SlgGroupDialog::AverageSoldierLimit(_coachData); }
+// The coach's seat limit: the soldier limit shared by five seats, the fraction dropped.
+std::int64_t SlgGroupDialog::SeatLimit() const { return _coachData ? _coachData->AverageSoldierLimit() : 0; }
 
 void SlgGroupDialog::OnRenderHero(RoleLevel& cell, const std::string&, std::int32_t seatID) {
   std::int64_t inSeat = 0;
@@ -587,7 +583,7 @@ void SlgGroupDialog::ShowPsInfo() {
   const std::int64_t r = config::ParameterTable::CampCoachStaminaRecoverSec;
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   nextPowerEnd = allPowerEnd = now;
-  if (_coachData && _coachData->Stamina < _coachData->StaminaLimit) {
+  if (_coachData && !_coachData->IsMaxPower()) {
     using core::ServerNumber;
     nextPowerEnd = ServerNumber::HeldSum(_coachData->LastStaminaRecoverTime, r);
     allPowerEnd = ServerNumber::HeldSum(

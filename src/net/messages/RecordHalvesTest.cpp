@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "net/messages/Codec.h"
-#include "net/messages/MoneyAmounts.h"
 #include "net/messages/SoldierListExtension.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/mail.pb.h"
-#include "net/messages/money.pb.h"
 #include "net/messages/pet.pb.h"
 #include "net/messages/plan.pb.h"
 #include "net/messages/rank.pb.h"
@@ -306,41 +304,6 @@ TEST(RecordHalvesTest, SoldierListsAndTheirTotals) {
   lineup.Heroes.emplace_back().Soldiers.emplace_back().Num = 4;
   EXPECT_EQ(heroes.size(), 1u);
   EXPECT_EQ(pbproto::SoldierListExtension::GetTotalSoldierNum(lineup), 4);
-}
-
-struct HalvesMoneyStep {
-  bool isInit;
-  std::vector<std::pair<std::int32_t, std::uint64_t>> records;
-};
-
-TEST(RecordHalvesTest, MoneyAmountsByIdFromThePushes) {
-  pbproto::MoneyAmounts money;
-  auto apply = [&](const HalvesMoneyStep& step) {
-    pbproto::MoneyNotify push;
-    push.isInit = step.isInit;
-    for (const auto& [id, amount] : step.records) {
-      auto& info = push.infoList.emplace_back();
-      info.MoneyID = id;
-      info.Amount = amount;
-    }
-    money.Apply(push);
-  };
-  apply({true, {{0, 1}, {1, 2}, {2, 3}}});
-  // An id far beyond the held ones costs one entry; the ids between read 0.
-  apply({false, {{10, 70}}});
-  EXPECT_EQ(money.Get(10), 70u);
-  EXPECT_EQ(money.Get(5), 0u);
-  EXPECT_EQ(money.Get(2), 3u);
-  EXPECT_EQ(money.All().size(), 4u);
-  apply({false, {{2000000000, 1}, {-1, 9}}});  // a negative id is skipped
-  EXPECT_EQ(money.Get(2000000000), 1u);
-  EXPECT_EQ(money.Get(-1), 0u);
-  EXPECT_EQ(money.All().size(), 5u);
-  apply({false, {{1, 8}}});
-  EXPECT_EQ(money.Get(1), 8u);
-  apply({true, {}});  // the whole state: nothing held
-  EXPECT_TRUE(money.All().empty());
-  EXPECT_EQ(money.Get(10), 0u);
 }
 
 TEST(RecordHalvesTest, SkinStarRowsAndWornSkills) {

@@ -48,10 +48,8 @@ const config::AttributeText* AttrRow(std::int32_t type) { return config::Attribu
 
 std::optional<double> AttrOf(const pbproto::SlgMailCombatLogHeroInfo* hero, std::int32_t type, bool added) {
   if (!hero) return std::nullopt;
-  for (const pbproto::AttributeInfo& a : added ? hero->AddAttributes : hero->Attributes) {
-    if (a.Type == type) return a.Value;
-  }
-  return std::nullopt;
+  const pbproto::AttributeInfo* a = pbproto::DataExtensions::GetAttrByType(added ? hero->AddAttributes : hero->Attributes, type);
+  return a ? std::optional<double>(a->Value) : std::nullopt;
 }
 
 std::vector<std::int32_t> AttrTypes(const pbproto::SlgMailCombatLogHeroInfo* a, const pbproto::SlgMailCombatLogHeroInfo* b,

@@ -506,9 +506,10 @@ void DefenseTitle::UpdateToRefresh(const pbproto::ISlgDefenseInfo* defenseInfo, 
   _lastRefreshTime = now;
   const auto* temp = dynamic_cast<const pbproto::SlgAoiTempCampUnitInfoNotify*>(unit);
   const std::int64_t serverNow = net::ServerTimeHelper::unixTime();
-  if (temp && static_cast<std::int64_t>(temp->BuildEndTime) > serverNow) {
+  if (temp && pbproto::SlgInfoExtension::IsBuilding(*temp, serverNow)) {
     SelectPage(_controller, 1);
-    SetText(_time, core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(temp->BuildEndTime - serverNow),
+    const std::int64_t left = pbproto::SlgInfoExtension::GetBuildLeftDuration(*temp, serverNow);
+    SetText(_time, core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(left),
                                                      data::ClientParameterFields::FormatTimeHourMinuteSecond));
     return;
   }
