@@ -398,6 +398,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" "the grid room's player pushed head-on into the wall's left half slid left along it" "the grid room's player pushed head-on into the wall's right half slid right along it" "the grid room's player walked down and to the left away from the wall" "the grid room's player walked to the left on its row" \
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \
+  "battle-experience clan boss fight on map 105, season 2" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
   "camp HUD bubbles tapped on the base screen" "camp building upgrade finished from its HUD item's finish bubble: first-aid post 11201 from level 1 to 2" "town gate's flag slots tapped on the base screen" \

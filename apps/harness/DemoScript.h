@@ -836,6 +836,9 @@ class DemoScript {
   // The first offered hero seated again, the forest's map typed and fight tapped: the battle of
   // that map shows on the battle screen.
   static platform::Task<bool> FightExperienceBattle(std::shared_ptr<modes::BattleExperienceDialog> screen);
+  // The first offered hero seated again, the clan boss's battle type picked, the serpent's season
+  // and its den's map typed and fight tapped: the snake crawls in on the battle screen.
+  static platform::Task<bool> FightExperienceSnake(std::shared_ptr<modes::BattleExperienceDialog> screen);
 
  public:
   // The local game server inside the client (--peers), whose faults the connection loop asks for;

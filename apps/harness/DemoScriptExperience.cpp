@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
@@ -18,6 +19,7 @@
 #include "net/messages/hero.pb.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 
@@ -27,6 +29,9 @@ namespace detail_DemoScriptExperience {
 
 constexpr const char* kTyped = "120";  // the added attribute's value, as the player types it
 constexpr std::int32_t kFightMap = 101;  // the forest, the sample's first map
+constexpr std::int32_t kSnakeMap = 105;  // the serpent's den: its map parameters lay the snake's path
+constexpr const char* kSnakeSeason = "2";  // the great serpent's clan-boss season (boss type Snake)
+constexpr int kSnakeElements = 4;          // the chain's head and three elements behind it
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -117,6 +122,36 @@ platform::Task<bool> DemoScript::FightExperienceBattle(std::shared_ptr<modes::Ba
   if (!co_await WaitFor(fighting, "the battle-experience fight on the battle screen")) co_return false;
   core::Log::Info("[Demo] reach: battle-experience fight tapped with map " + std::to_string(kFightMap) +
                   " typed: its battle runs on the battle screen");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::FightExperienceSnake(std::shared_ptr<modes::BattleExperienceDialog> screen) {
+  using namespace detail_DemoScriptExperience;
+  modes::BattleExperienceDialog& exp = *screen;
+  if (!co_await SeatFirstOffered(exp, "the first hero seated for the snake")) co_return false;
+  if (!exp._param1 || !exp._seaonId || !exp._battleType) {
+    co_return detail_DemoScript::Shows(false, "the battle-experience screen's map, season and type fields");
+  }
+  const std::vector<std::string>& types = modes::BattleExperienceDialog::BattleTypeNames();
+  int snake = -1;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (types[i] == "BattleSnake") snake = static_cast<int>(i);
+  }
+  if (snake < 0 || !exp._battleType->Pick(snake)) co_return detail_DemoScript::Shows(false, "the battle type BattleSnake");
+  exp._seaonId->Type(kSnakeSeason);
+  exp._param1->Type(std::to_string(kSnakeMap));
+  if (!Fire(exp._fightBtn, "fight on the battle-experience screen with the clan boss's type")) co_return false;
+  screen.reset();
+  std::shared_ptr<battle::BattleDialog> fight;
+  auto crawling = [&fight] {
+    fight = Visible<battle::BattleDialog>("BattleDialog");
+    const battle::BattleWorld* world = fight ? fight->World() : nullptr;
+    return world && world->map.mapId == kSnakeMap && world->clanBossBuildData && world->enemyList.Count() >= kSnakeElements &&
+           world->time > 3;
+  };
+  if (!co_await WaitFor(crawling, "the snake crawling in on the battle screen")) co_return false;
+  core::Log::Info("[Demo] reach: battle-experience clan boss fight on map " + std::to_string(kSnakeMap) + ", season " +
+                  kSnakeSeason + ": " + std::to_string(fight->World()->enemyList.Count()) + " elements of the snake");
   co_return true;
 }
 

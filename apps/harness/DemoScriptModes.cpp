@@ -319,6 +319,11 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
   if (!co_await EditExperienceHero(exp)) co_return false;
   if (!co_await FightExperienceBattle(std::move(exp))) co_return false;
   exp.reset();
+  // Back on the set-up screen, the clan boss's battle: the serpent's season lays the snake.
+  co_await view::SceneHelper::SwitchScene(core::SceneType::BattleExperience);
+  if (!co_await WaitFor(shown, "the battle-experience screen again")) co_return false;
+  if (!co_await FightExperienceSnake(std::move(exp))) co_return false;
+  exp.reset();
   if (auto d = dialogs.GetDialog("BattleExperienceDialog")) d->Close();
   co_await view::SceneHelper::EnterHomeScene();
   auto home = [&] {

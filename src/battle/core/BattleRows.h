@@ -14,10 +14,3 @@
 #include "config/Bullet.h"
 #include "config/Map.h"
 #include "config/Skill.h"
-
-namespace battle {
-
-// Combines a row's tag list into one bit set.
-std::int32_t CombineTags(const std::vector<std::int32_t>& tagList);
-
-}  // namespace battle

@@ -10,6 +10,7 @@
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
 #include "battle/core/StatsData.h"
+#include "battle/skill/SkillHelper.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/NpcHelper.h"
@@ -351,7 +352,9 @@ void EnemyHPChangeSystem::OnUpdate(float) {
     }
     NpcEntity& dead = world.GetEntity<NpcEntity>(enemyUid);
     if (dead.uid.value == 0) continue;
-    UnitRules::SkillsOnDead(dead.actor);
+    // Held: a process may replace the unit's skill list while the walk runs.
+    const std::shared_ptr<SkillHelper::SkillList> skills = dead.actor.skilList;
+    SkillHelper::ProcessOnDead(skills.get(), dead.actor);
     UnitRules::PlayRandomSound(world, dead.deadSfx);
     if (dead.process) dead.process->OnDead(dead);
     if (services.RemoveBuffOnDead) services.RemoveBuffOnDead(world, world.GetActor(enemyUid));

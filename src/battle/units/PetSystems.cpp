@@ -4,6 +4,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
+#include "battle/skill/SkillHelper.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/NpcHelper.h"
@@ -58,7 +59,9 @@ void PetHPChangeSystem::OnUpdate(float) {
     if (actor.hp.val > 0) continue;
     UnitRules::MarkDead(actor);
     const UID uid = pet.uid;
-    UnitRules::SkillsOnDead(actor);
+    // Held: a process may replace the unit's skill list while the walk runs.
+    const std::shared_ptr<SkillHelper::SkillList> skills = actor.skilList;
+    SkillHelper::ProcessOnDead(skills.get(), actor);
     NpcEntity& dead = world.GetEntity<NpcEntity>(uid);
     if (dead.uid.value == 0) continue;
     UnitRules::PlayRandomSound(world, dead.deadSfx);

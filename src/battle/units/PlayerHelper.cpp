@@ -9,6 +9,7 @@
 #include "battle/core/BuffData.h"
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
+#include "battle/skill/SkillHelper.h"
 #include "battle/units/ModelHelper.h"
 #include "config/BattleLevel.h"
 #include "config/Hero.h"
@@ -127,12 +128,9 @@ void PlayerHelper::Revive(BattleWorld& world) {
   ActorHelper::SetHPChange(actor, actor.hp.max * wall.hpPct);
   actor.status.Remove(config::StatusTag::Dead, 1);
   BuffHelper::ProcessBuffRevive(actor);
-  if (actor.skilList) {
-    for (int i = 0; i < actor.skilList->Count(); ++i) {
-      SkillData& skill = actor.skilList->Ref(i);
-      if (skill.process) skill.process->OnRevivie(skill, actor);
-    }
-  }
+  // Held: a process may replace the wall's skill list while the walk runs.
+  const std::shared_ptr<SkillHelper::SkillList> skills = actor.skilList;
+  SkillHelper::ProcessOnRevive(skills.get(), actor);
   world.Resume();
 }
 

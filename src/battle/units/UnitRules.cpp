@@ -131,12 +131,4 @@ bool UnitRules::VfxLordHides(const BattleWorld& world, const NpcEntity& pet) {
   return VfxLordHides(world, pet.uid) && (pet.caster == 0 || VfxLordHides(world, pet.caster));
 }
 
-void UnitRules::SkillsOnDead(Actor& owner) {
-  if (!owner.skilList) return;
-  for (int i = 0; i < owner.skilList->Count(); ++i) {
-    SkillData& skill = owner.skilList->Ref(i);
-    if (skill.process) skill.process->OnDead(skill, owner);
-  }
-}
-
 }  // namespace battle

@@ -60,8 +60,6 @@ class UnitRules {
   // A pet goes on when it is the lord's unit or the lord's unit made it (its caster).
   static bool LordBlocks(const BattleWorld& world, const NpcEntity& pet);
   static bool VfxLordHides(const BattleWorld& world, const NpcEntity& pet);
-  // OnDead of every skill process of the owner, first to last.
-  static void SkillsOnDead(Actor& owner);
 };
 
 }  // namespace battle
