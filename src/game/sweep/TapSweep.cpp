@@ -248,9 +248,28 @@ bool IsEntryList(const platform::GList& list) {
   return list.NumChildren() > 0 && dynamic_cast<const widget::SysFuncButton*>(list.GetChildAt(0)) != nullptr;
 }
 
+// A list whose items are laid down one by one in its package, each named by the number of the
+// kind its screen gives it (the profile's settings column: 0 the server choice, 1 the gift code,
+// 11 the activity code, ...), rather than rendered from a count: each item is a control of its
+// own, not a copy of the first.
+bool IsColumnOfControls(const platform::GList& list) {
+  if (list.NumItems() > 0 || list.NumChildren() < 2) return false;
+  std::set<std::string> names;
+  for (int i = 0; i < list.NumChildren(); ++i) {
+    const platform::GObject* child = list.GetChildAt(i);
+    if (!child) return false;
+    const std::string& name = child->Name();
+    const bool number = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!number || !names.insert(name).second) return false;
+  }
+  return true;
+}
+
 // Every control of the screen that takes a tap, in the order of its component (those that leave
-// the screen last). Of a list, only the first item is taken (its items share their renderer),
-// except of a list of feature entries, whose every item opens its own feature.
+// the screen last). Of a list, only the first item of each kind (the resource it was made from) is
+// taken: the items of a kind share their renderer, and a list whose provider mixes kinds, such as
+// a title row above rows of cells, renders each kind from a resource of its own; except of a list
+// of feature entries or of a column of controls, whose every item is a control of its own.
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
   std::set<const platform::GObject*> seen;
@@ -261,11 +280,13 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
-    const bool entries = list && IsEntryList(*list);
+    const bool entries = list && (IsEntryList(*list) || IsColumnOfControls(*list));
+    std::set<std::string> kinds;
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
       if (!child || !seen.insert(child).second) continue;
-      if (list && i > 0 && !entries) continue;
+      const bool firstOfKind = list && kinds.insert(child->ResourceURL()).second;
+      if (list && i > 0 && !entries && !firstOfKind) continue;
       const std::string path = prefix + Segment(com, *child, i);
       // An item reports its tap to the list (one listener of its own): a tap when the list listens,
       // or the item has listeners besides. An item cell is tapped whether or not it listens: its
