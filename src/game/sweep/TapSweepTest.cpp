@@ -287,7 +287,8 @@ class EntryFixture : public GestureFixture {
       auto* list = Add<platform::GList>(name.c_str(), x);
       x += 200;
       list->SetDefaultItem(name == "plain" || name == "mixed" ? "ui://TapSweepFixture/Line" : "ui://TapSweepFixture/Entry");
-      if (name == "mixed") list->SetItemProvider([](int i) { return i == 0 ? "ui://TapSweepFixture/Title" : "ui://TapSweepFixture/Line"; });
+      if (name == "mixed")
+        list->SetItemProvider([](int i) { return i == 0 ? "ui://TapSweepFixture/Title" : "ui://TapSweepFixture/Line"; });
       list->SetNumItems(3);
       if (name == "tabs") list->SetSelectedIndex(1);
       list->OnClickItem().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "+"); });
