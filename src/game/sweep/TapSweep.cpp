@@ -228,6 +228,20 @@ std::set<const platform::GObject*> BoundButtons(ui::UIDialog& dialog) {
 // A cell that shows an item (item::ItemCells: the item cells and their kin).
 bool IsItemCell(platform::GObject& o) { return item::ItemCells::Get().CellOf(o.AsCom()) != nullptr; }
 
+// Whether a list item's one click listener is a tap of its own rather than its report to the list:
+// a renderer that sets a cell's tap anew (`OnClick().Clear()`, then `Add`, as the relic and
+// companion cells are set) drops the report, which the list added as the item's first listener
+// (id 1), and leaves its own under a later id. Probed on a copy of the listeners. An item the
+// screen shows selected (the tab of the page shown, the line chosen) only chooses itself again,
+// as the tab of the page a controller shows selects nothing: it is left out.
+bool ReplacedItsReport(platform::GObject& item) {
+  if (const auto* button = dynamic_cast<const platform::GButton*>(&item); button && button->Selected()) return false;
+  platform::EventListener probe = item.OnClick();
+  if (probe.Count() != 1) return false;
+  probe.Remove(1);
+  return probe.Count() == 1;
+}
+
 // A tab button (GButton::SetRelatedController) whose page is not the one its controller shows.
 bool OffPageTab(const platform::GObject& o) {
   const auto* button = dynamic_cast<const platform::GButton*>(&o);
@@ -288,11 +302,11 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       const bool firstOfKind = list && kinds.insert(child->ResourceURL()).second;
       if (list && i > 0 && !entries && !firstOfKind) continue;
       const std::string path = prefix + Segment(com, *child, i);
-      // An item reports its tap to the list (one listener of its own): a tap when the list listens,
-      // or the item has listeners besides. An item cell is tapped whether or not it listens: its
+      // An item reports its tap to the list (one listener of its own, unless its renderer replaced
+      // it with the item's own tap): a tap when the list listens, or the item has listeners besides. An item cell is tapped whether or not it listens: its
       // tap shows the item's tip where the screen gives it the default click, and one that shows
       // none is named by the report.
-      const int own = child->OnClick().Count() - (list ? 1 : 0);
+      const int own = child->OnClick().Count() - (list && !ReplacedItsReport(*child) ? 1 : 0);
       const bool cell = !inCell && IsItemCell(*child);
       // A tab button selects its page of a parent's controller whether or not the code listens;
       // the tab of the page shown selects nothing.
