@@ -303,9 +303,9 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       if (list && i > 0 && !entries && !firstOfKind) continue;
       const std::string path = prefix + Segment(com, *child, i);
       // An item reports its tap to the list (one listener of its own, unless its renderer replaced
-      // it with the item's own tap): a tap when the list listens, or the item has listeners besides. An item cell is tapped whether or not it listens: its
-      // tap shows the item's tip where the screen gives it the default click, and one that shows
-      // none is named by the report.
+      // it with the item's own tap): a tap when the list listens, or the item has listeners
+      // besides. An item cell is tapped whether or not it listens: its tap shows the item's tip
+      // where the screen gives it the default click, and one that shows none is named by the report.
       const int own = child->OnClick().Count() - (list && !ReplacedItsReport(*child) ? 1 : 0);
       const bool cell = !inCell && IsItemCell(*child);
       // A tab button selects its page of a parent's controller whether or not the code listens;
