@@ -233,6 +233,20 @@ std::set<const platform::GObject*> BoundButtons(ui::UIDialog& dialog) {
 // A cell that shows an item (item::ItemCells: the item cells and their kin).
 bool IsItemCell(platform::GObject& o) { return item::ItemCells::Get().CellOf(o.AsCom()) != nullptr; }
 
+// Whether a list item's one click listener is a tap of its own rather than its report to the list:
+// a renderer that sets a cell's tap anew (`OnClick().Clear()`, then `Add`, as the relic and
+// companion cells are set) drops the report, which the list added as the item's first listener
+// (id 1), and leaves its own under a later id. Probed on a copy of the listeners. An item the
+// screen shows selected (the tab of the page shown, the line chosen) only chooses itself again,
+// as the tab of the page a controller shows selects nothing: it is left out.
+bool ReplacedItsReport(platform::GObject& item) {
+  if (const auto* button = dynamic_cast<const platform::GButton*>(&item); button && button->Selected()) return false;
+  platform::EventListener probe = item.OnClick();
+  if (probe.Count() != 1) return false;
+  probe.Remove(1);
+  return probe.Count() == 1;
+}
+
 // A tab button (GButton::SetRelatedController) whose page is not the one its controller shows.
 bool OffPageTab(const platform::GObject& o) {
   const auto* button = dynamic_cast<const platform::GButton*>(&o);
@@ -269,9 +283,28 @@ std::set<const platform::GObject*> SeasonEntryButtons() {
   return out;
 }
 
+// A list whose items are laid down one by one in its package, each named by the number of the
+// kind its screen gives it (the profile's settings column: 0 the server choice, 1 the gift code,
+// 11 the activity code, ...), rather than rendered from a count: each item is a control of its
+// own, not a copy of the first.
+bool IsColumnOfControls(const platform::GList& list) {
+  if (list.NumItems() > 0 || list.NumChildren() < 2) return false;
+  std::set<std::string> names;
+  for (int i = 0; i < list.NumChildren(); ++i) {
+    const platform::GObject* child = list.GetChildAt(i);
+    if (!child) return false;
+    const std::string& name = child->Name();
+    const bool number = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!number || !names.insert(name).second) return false;
+  }
+  return true;
+}
+
 // Every control of the screen that takes a tap, in the order of its component (those that leave
-// the screen last). Of a list, only the first item is taken (its items share their renderer),
-// except of a list of feature entries, whose every item opens its own feature.
+// the screen last). Of a list, only the first item of each kind (the resource it was made from) is
+// taken: the items of a kind share their renderer, and a list whose provider mixes kinds, such as
+// a title row above rows of cells, renders each kind from a resource of its own; except of a list
+// of feature entries or of a column of controls, whose every item is a control of its own.
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
   const std::set<const platform::GObject*> seasonEntries = SeasonEntryButtons();
@@ -283,17 +316,19 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
-    const bool entries = list && IsEntryList(*list, seasonEntries);
+    const bool entries = list && (IsEntryList(*list, seasonEntries) || IsColumnOfControls(*list));
+    std::set<std::string> kinds;
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
       if (!child || !seen.insert(child).second) continue;
-      if (list && i > 0 && !entries) continue;
+      const bool firstOfKind = list && kinds.insert(child->ResourceURL()).second;
+      if (list && i > 0 && !entries && !firstOfKind) continue;
       const std::string path = prefix + Segment(com, *child, i);
-      // An item reports its tap to the list (one listener of its own): a tap when the list listens,
-      // or the item has listeners besides. An item cell is tapped whether or not it listens: its
-      // tap shows the item's tip where the screen gives it the default click, and one that shows
-      // none is named by the report.
-      const int own = child->OnClick().Count() - (list ? 1 : 0);
+      // An item reports its tap to the list (one listener of its own, unless its renderer replaced
+      // it with the item's own tap): a tap when the list listens, or the item has listeners
+      // besides. An item cell is tapped whether or not it listens: its tap shows the item's tip
+      // where the screen gives it the default click, and one that shows none is named by the report.
+      const int own = child->OnClick().Count() - (list && !ReplacedItsReport(*child) ? 1 : 0);
       const bool cell = !inCell && IsItemCell(*child);
       // A tab button selects its page of a parent's controller whether or not the code listens;
       // the tab of the page shown selects nothing.

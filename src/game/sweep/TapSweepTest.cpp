@@ -276,20 +276,43 @@ class TabFixture : public GestureFixture {
 };
 
 // Lists that listen to their items: one of feature entries (`widget::SysFuncButton` cells, each a
-// feature of its own, as the main screen's activity buttons), one of plain cells, and one of
-// feature entries that marks one as selected, as a tab bar among a feature's screens marks the
-// screen shown. Each tap of an item adds a mark to the text shown.
+// feature of its own, as the main screen's activity buttons), one of plain cells, one of feature
+// entries that marks one as selected, as a tab bar among a feature's screens marks the screen
+// shown, and one whose provider puts a title row above two rows of another kind (a relic list's
+// quality title above its cells). Beside them a list whose cells' renderer replaces their report
+// to the list with a tap of their own, and a column of buttons laid down one by one, each named by
+// the number of its kind and with a tap of its own (the profile's settings column). Each tap of an
+// item adds a mark to the text shown.
 class EntryFixture : public GestureFixture {
   void InitComponent() override {
     GestureFixture::InitComponent();
     float x = 100;
-    for (const std::string name : {"entries", "plain", "tabs"}) {
+    for (const std::string name : {"entries", "plain", "tabs", "mixed"}) {
       auto* list = Add<platform::GList>(name.c_str(), x);
       x += 200;
-      list->SetDefaultItem(name == "plain" ? "ui://TapSweepFixture/Line" : "ui://TapSweepFixture/Entry");
+      list->SetDefaultItem(name == "plain" || name == "mixed" ? "ui://TapSweepFixture/Line" : "ui://TapSweepFixture/Entry");
+      if (name == "mixed")
+        list->SetItemProvider([](int i) { return i == 0 ? "ui://TapSweepFixture/Title" : "ui://TapSweepFixture/Line"; });
       list->SetNumItems(3);
       if (name == "tabs") list->SetSelectedIndex(1);
       list->OnClickItem().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "+"); });
+    }
+    // Cells whose renderer sets their tap anew, as the relic cells are set: the list listens to
+    // nothing and each cell's own tap replaces its report to the list.
+    auto* replaced = Add<platform::GList>("replaced", x);
+    x += 200;
+    replaced->SetDefaultItem("ui://TapSweepFixture/Line");
+    replaced->SetItemRenderer([this](int, platform::GObject* cell) {
+      cell->OnClick().Clear();
+      cell->OnClick().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "#"); });
+    });
+    replaced->SetNumItems(3);
+    auto* column = Add<platform::GList>("column", x);
+    for (const char* name : {"0", "1", "11"}) {
+      auto button = std::make_shared<platform::GButton>(name);
+      button->SetSize(60, 20);
+      button->OnClick().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "*"); });
+      column->AddChild(std::move(button));
     }
   }
 };
@@ -356,6 +379,7 @@ class TapGestureTest : public TapSweepTest {
     line.height = 20;
     fixtures->AddComponentDesc("Line", line);
     fixtures->AddComponentDesc("Entry", line);
+    fixtures->AddComponentDesc("Title", line);
     widget::SysFuncButton::Register("ui://TapSweepFixture/Entry");
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
@@ -518,8 +542,10 @@ TEST_F(TapGestureTest, TheTabOfAnotherPageIsTappedAndTurnsItsPage) {
 }
 
 // Of a list of feature entries every item is tapped, each opening a feature of its own, also of a
-// tab bar marking the screen shown (each tab opens a screen of its own: the wall's star-up tab);
-// of a list of plain cells, which share their renderer, the first.
+// tab bar marking the screen shown (each tab opens a screen of its own: the wall's star-up tab),
+// and of a column of buttons laid down under the numbers of their kinds; of a list of plain cells
+// (also of cells whose renderer replaced their report to the list with a tap of their own), which
+// share their renderer, the first, and of a list of two kinds of rows the first of each kind.
 TEST_F(TapGestureTest, EveryEntryOfAFeatureListOrTabBarIsTappedAndTheFirstCellOfAnyOtherList) {
   const TapSweepReport report = Sweep({"TapEntryFixture"});
   ASSERT_EQ(report.screens.size(), 1u);
@@ -537,6 +563,9 @@ TEST_F(TapGestureTest, EveryEntryOfAFeatureListOrTabBarIsTappedAndTheFirstCellOf
   EXPECT_EQ(taps("entries").size(), 3u);
   EXPECT_EQ(taps("plain").size(), 1u);
   EXPECT_EQ(taps("tabs").size(), 3u);
+  EXPECT_EQ(taps("mixed"), (std::vector<std::string>{"mixed.Title", "mixed.Line[1]"}));
+  EXPECT_EQ(taps("column"), (std::vector<std::string>{"column.0", "column.1", "column.11"}));
+  EXPECT_EQ(taps("replaced"), (std::vector<std::string>{"replaced.Line[0]"}));
 }
 
 // Every tab of a season's tab bar is tapped, though the entry handler's wrapper took the list's
