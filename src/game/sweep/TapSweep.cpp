@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+#include "camp/base/SLBDialog.h"
+#include "camp/base/SLBHudPanel.h"
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
@@ -181,6 +183,10 @@ std::vector<std::pair<std::string, platform::GComponent*>> Roots(const ui::UIDia
   for (const auto& w : dialog.widgets()) {
     if (w && w->Content) roots.emplace_back(w->dialogName + ":", w->Content.get());
   }
+  // The base screen's buildings: their huds stand on its panel over the base's map, outside its
+  // component, each opening its building's screen as the player taps it ("hud:" before their paths).
+  if (const auto* base = dynamic_cast<const camp::SLBDialog*>(&dialog); base && base->_panel)
+    roots.emplace_back("hud:", base->_panel.get());
   return roots;
 }
 
