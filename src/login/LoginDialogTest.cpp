@@ -421,11 +421,11 @@ TEST(LoginSessionScreensTest, AScreenStillOpeningCountsAsOpen) {
 TEST(LoginTipKeyTest, ATipByKeyShowsItsRowOrElseItsName) {
   LoginTestBed bed;
   ui::UIHelper::ShowTipWithKey(config::SystemTipID::HostNodeError);
-  ui::UIHelper::ShowTipWithKey(config::SystemTipID::UnderConstruction);  // no row in the sample texts
+  ui::UIHelper::ShowTipWithKey(config::SystemTipID::TextChapterAwardLock);  // no row in the sample texts
   ui::UIHelper::ShowTipWithKey("EnterGame");
   ASSERT_TRUE(bed.StepUntil([] { return LoginTestTipList::texts.size() == 3; }));
   EXPECT_EQ(LoginTestTipList::texts,
-            (std::vector<std::string>{"The server list cannot be reached. Try again?", "UnderConstruction", "Start"}));
+            (std::vector<std::string>{"The server list cannot be reached. Try again?", "TextChapterAwardLock", "Start"}));
 }
 
 }  // namespace

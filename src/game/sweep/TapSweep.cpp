@@ -294,9 +294,8 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // A tab button selects its page of a parent's controller whether or not the code listens;
       // the tab of the page shown selects nothing.
       const bool tab = OffPageTab(*child);
-      const bool tapped =
-          own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell || tab ||
-          (every && !child->OnClick().IsEmpty());
+      const bool tapped = own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) ||
+                          bound.count(child) || cell || tab || (every && !child->OnClick().IsEmpty());
       if (tapped) out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child);
           rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
@@ -938,8 +937,9 @@ platform::Task<> TapEachGamesLevelChoice(std::set<std::string> home, int frames,
   for (std::size_t game = 0; game < games; ++game) {
     platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> again = OpenEntrance(frames);
     std::shared_ptr<minigame::MiniGameEntrance> shown = co_await std::move(again);
-    platform::GObject* button =
-        shown && shown->_list && static_cast<int>(game) < shown->_list->NumChildren() ? shown->_list->GetChildAt(static_cast<int>(game)) : nullptr;
+    platform::GObject* button = shown && shown->_list && static_cast<int>(game) < shown->_list->NumChildren()
+                                    ? shown->_list->GetChildAt(static_cast<int>(game))
+                                    : nullptr;
     // The hero test (74) hands its level to a line-up, which binds its seats once its camera has
     // moved in, after a tap's frames: its line-up is tapped with its sample level, not from here.
     const bool lineUp = shown && game < shown->ShowGameIds.size() && shown->ShowGameIds[game] == kHeroTestGame;

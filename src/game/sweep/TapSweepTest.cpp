@@ -373,8 +373,9 @@ TEST_F(TapSweepTest, EveryGameOfTheEntranceIsTappedAndEachGamesLevelChoiceOpensI
   EXPECT_GT(buttons.size(), 2u);
   EXPECT_GT(games.size(), 2u) << "the first level of more than the sample's game";
   EXPECT_TRUE(games.count("MiniGame13Dialog"));
-  const auto hop = std::find_if(entrance.taps.begin(), entrance.taps.end(),
-                                [](const TapSweepTap& t) { return t.did == TapSweepTap::Did::Opened && t.detail == "MiniGame2Dialog"; });
+  const auto hop = std::find_if(entrance.taps.begin(), entrance.taps.end(), [](const TapSweepTap& t) {
+    return t.did == TapSweepTap::Did::Opened && t.detail == "MiniGame2Dialog";
+  });
   ASSERT_NE(hop, entrance.taps.end());
   EXPECT_TRUE(hop->openedShown);
 }
