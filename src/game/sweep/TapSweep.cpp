@@ -256,10 +256,12 @@ bool IsEntryList(const platform::GList& list) {
 }
 
 // Lists whose items each open a screen of their own, "Screen/list": the settings page's rows (the
-// server choice, the code, the mini-games, ...) and the mini-game entrance's game buttons, each
-// opening its game's level choice. Every item of them is tapped, as of a list of feature entries.
+// server choice, the code, the mini-games, ...), the mini-game entrance's game buttons, each
+// opening its game's level choice, and the mining contest's mines, each opening its pits. Every
+// item of them is tapped, as of a list of feature entries.
 const std::set<std::string>& EveryItemLists() {
-  static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list", "MiniGameEntrance/list"};
+  static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list", "MiniGameEntrance/list",
+                                              "LodeDialog/slot.type3list", "LodeDialog/slot.type4list"};
   return names;
 }
 
