@@ -82,8 +82,10 @@
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/gemstone.pb.h"
+#include "player/UITextHelper.h"
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
+#include "social/profile/MiniGameEntranceView.h"
 #include "social/rank/RankAwardDialog.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
@@ -128,6 +130,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["MiniGameChooseTemplateDialog"] = Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) {
       d.SetOnGoPack(minigame::MiniGameTemplateDialog::ChosenGameOpener("MiniGame13Dialog", 13));
       d.Assign(13, 13);
+    });
+    // The mini-game list as the settings page's mini-game row opens it: every game, under its title.
+    e["MiniGameEntrance"] = Through<social::IMiniGameEntrance>([](social::IMiniGameEntrance& d) {
+      d.ShowAllGames();
+      d.SetTitle(player::UITextHelper::GetStr("MinigameEntTitle"));
     });
     e["BuffDetailDialog"] = Through<home::BuffDetailDialog>([](home::BuffDetailDialog& d) { d.Assign(kBuilding); });
     // The hero screens' results and previews, of hero 7 (the seated heroes' row).

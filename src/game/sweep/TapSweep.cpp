@@ -11,12 +11,15 @@
 #include <tuple>
 #include <utility>
 
+#include "camp/base/SLBDialog.h"
+#include "camp/base/SLBHudPanel.h"
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "core/RunObserver.h"
 #include "game/sweep/ScreenSweep.h"
 #include "item/ItemCells.h"
+#include "minigame/framework/MiniGameEntrance.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
@@ -185,6 +188,10 @@ std::vector<std::pair<std::string, platform::GComponent*>> Roots(const ui::UIDia
   for (const auto& w : dialog.widgets()) {
     if (w && w->Content) roots.emplace_back(w->dialogName + ":", w->Content.get());
   }
+  // The base screen's buildings: their huds stand on its panel over the base's map, outside its
+  // component, each opening its building's screen as the player taps it ("hud:" before their paths).
+  if (const auto* base = dynamic_cast<const camp::SLBDialog*>(&dialog); base && base->_panel)
+    roots.emplace_back("hud:", base->_panel.get());
   return roots;
 }
 
@@ -300,11 +307,22 @@ bool IsColumnOfControls(const platform::GList& list) {
   return true;
 }
 
+// Lists whose items each open a screen of their own, "Screen/list": the settings page's rows (the
+// server choice, the code, the mini-games, ...), the mini-game entrance's game buttons, each
+// opening its game's level choice, and the mining contest's mines, each opening its pits. Every
+// item of them is tapped, as of a list of feature entries.
+const std::set<std::string>& EveryItemLists() {
+  static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list", "MiniGameEntrance/list",
+                                              "LodeDialog/slot.type3list", "LodeDialog/slot.type4list"};
+  return names;
+}
+
 // Every control of the screen that takes a tap, in the order of its component (those that leave
 // the screen last). Of a list, only the first item of each kind (the resource it was made from) is
 // taken: the items of a kind share their renderer, and a list whose provider mixes kinds, such as
 // a title row above rows of cells, renders each kind from a resource of its own; except of a list
-// of feature entries or of a column of controls, whose every item is a control of its own.
+// of feature entries or of a column of controls, whose every item is a control of its own, and of
+// the lists of EveryItemLists.
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
   const std::set<const platform::GObject*> seasonEntries = SeasonEntryButtons();
@@ -316,7 +334,9 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
-    const bool entries = list && (IsEntryList(*list, seasonEntries) || IsColumnOfControls(*list));
+    const bool every =
+        list && !prefix.empty() && EveryItemLists().count(dialog.dialogName + "/" + prefix.substr(0, prefix.size() - 1));
+    const bool entries = list && (every || IsEntryList(*list, seasonEntries) || IsColumnOfControls(*list));
     std::set<std::string> kinds;
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
@@ -334,7 +354,8 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // the tab of the page shown selects nothing.
       const bool tab = OffPageTab(*child);
       const bool tapped = own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) ||
-                          bound.count(child) || cell || tab || (entries && seasonEntries.count(child));
+                          bound.count(child) || cell || tab || (entries && seasonEntries.count(child)) ||
+                          (every && !child->OnClick().IsEmpty());
       if (tapped) out.push_back({path, false});
       if (auto* rich = dynamic_cast<platform::GRichTextField*>(child);
           rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
@@ -727,6 +748,14 @@ platform::Task<bool> Look(std::shared_ptr<ui::UIDialog> dialog, int frames, bool
 // did, leaving out what changes by itself on the screen (`self`, which this look adds to) and what
 // this look saw changing; then closes what it opened and, when it entered another scene, goes
 // back to home. `gone` is set when the screen no longer stands after the tap.
+// Screens that open with nothing the data fills, as they are built (docs/reach.md, the screens the
+// screen sweep leaves with nothing): the block hop before its first hop (its blocks and the run's
+// score, 0). A tap that opens one of them alone is judged by its opening, shown.
+bool OpensEmpty(const std::vector<std::string>& opened) {
+  static const std::set<std::string> names = {"MiniGame2Dialog"};
+  return opened.size() == 1 && names.count(opened.front()) > 0;
+}
+
 platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Target target, std::set<std::string> home,
                      int frames, TapSweepScreen* screen, Untouched* self, bool* gone) {
   auto& manager = ui::UIDialogManager::Instance();
@@ -831,7 +860,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     else if (ScreenSweep::ShowsContent(*d))
       anyContent = true;
   }
-  const bool openedShown = allVisible && anyContent;
+  const bool openedShown = allVisible && (anyContent || OpensEmpty(opened));
   added.clear();
   const core::SceneType sceneAfter = scenes.GetCurSceneType();
   std::shared_ptr<ui::UIDialog> now = Current(name, dialog);
@@ -934,6 +963,74 @@ platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, 
     dialog = now;
   }
   *finished = true;
+}
+
+// Back to home: every dialog but home's closed, within the frames a scene's way home may take.
+platform::Task<> BackHome(const std::set<std::string>& home) {
+  for (int i = 0; i < kHomeFrames && !ScreenSweep::AtHome(home); ++i) {
+    ScreenSweep::CloseAllBut(home);
+    co_await platform::Yield();
+  }
+}
+
+// The mini-games' level choice shows the levels of the game whose button the entrance's list
+// tapped, and its first level's entry opens that game. The choice is swept whole with its sample
+// game; then it is opened as the player opens it for each other game, by that game's button on
+// the entrance (as the settings page's mini-game row opens the entrance), and its first level's
+// entry is tapped there, into `screen`. A game whose button opens another screen (the block hop's
+// game, the chain shooter's own choice, a mode's screens) is left to the entrance's own taps.
+constexpr const char* kLevelChoice = "MiniGameChooseTemplateDialog";
+constexpr std::int32_t kHeroTestGame = 74;
+
+// The entrance opened with its sample argument (every game), stepped `frames` frames.
+platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance(int frames) {
+  platform::Task<ScreenSweepOpening> opening = ScreenSweep::OpenWithArgument("MiniGameEntrance", frames);
+  ScreenSweepOpening opened = co_await std::move(opening);
+  for (int i = 0; i < frames; ++i) co_await platform::Yield();
+  co_return std::dynamic_pointer_cast<minigame::MiniGameEntrance>(opened.dialog);
+}
+
+platform::Task<> TapEachGamesLevelChoice(std::set<std::string> home, int frames, TapSweepScreen* screen) {
+  auto& manager = ui::UIDialogManager::Instance();
+  platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> first = OpenEntrance(frames);
+  std::shared_ptr<minigame::MiniGameEntrance> list = co_await std::move(first);
+  const std::size_t games = list && list->_list ? list->ShowGameIds.size() : 0;
+  list = nullptr;
+  platform::Task<> back = BackHome(home);
+  co_await std::move(back);
+  for (std::size_t game = 0; game < games; ++game) {
+    platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> again = OpenEntrance(frames);
+    std::shared_ptr<minigame::MiniGameEntrance> shown = co_await std::move(again);
+    platform::GObject* button = shown && shown->_list && static_cast<int>(game) < shown->_list->NumChildren()
+                                    ? shown->_list->GetChildAt(static_cast<int>(game))
+                                    : nullptr;
+    // The hero test (74) hands its level to a line-up, which binds its seats once its camera has
+    // moved in, after a tap's frames: its line-up is tapped with its sample level, not from here.
+    const bool lineUp = shown && game < shown->ShowGameIds.size() && shown->ShowGameIds[game] == kHeroTestGame;
+    std::shared_ptr<ui::UIDialog> choice;
+    if (button && !lineUp && button->FireClick()) {
+      for (int i = 0; i < kOpenFrames && !choice; ++i) {
+        co_await platform::Yield();
+        std::shared_ptr<ui::UIDialog> d = manager.GetDialog(kLevelChoice);
+        if (d && d->state == ui::State::Visible && !manager.IsOpening()) choice = d;
+      }
+    }
+    if (choice) {
+      for (int i = 0; i < frames; ++i) co_await platform::Yield();
+      for (const Target& target : Controls(*choice)) {
+        if (target.link || target.gesture != Gesture::Tap || !target.path.ends_with(".btnEntry")) continue;
+        Untouched self;
+        bool gone = false;
+        platform::Task<> tap = Tap(kLevelChoice, choice, target, home, frames, screen, &self, &gone);
+        co_await std::move(tap);
+        break;
+      }
+    }
+    shown = nullptr;
+    choice = nullptr;
+    platform::Task<> backAgain = BackHome(home);
+    co_await std::move(backAgain);
+  }
 }
 
 }  // namespace detail_TapSweep
@@ -1115,6 +1212,10 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
         if (!back) screen.backHome = false;
         // Opened again while a control is left after the tap that ended it.
         if (!shown || finished || done.size() == before || !back) break;
+      }
+      if (name == kLevelChoice && screen.shown) {
+        platform::Task<> choices = TapEachGamesLevelChoice(home, frames, &screen);
+        co_await std::move(choices);
       }
     }
     // A tap may end an overlay of home's (the tutorial's guide ends once its step is done): home is

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,9 @@ namespace {
 
 class TapSweepTest : public BootedGameTest {
  protected:
-  TapSweepReport Sweep(std::vector<std::string> names) {
+  TapSweepReport Sweep(std::vector<std::string> names, int frames = 3000) {
     auto sweep = TapSweep::Run(std::move(names));
-    EXPECT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 3000));
+    EXPECT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, frames));
     return sweep.IsCompleted() ? sweep.Result() : TapSweepReport{};
   }
 };
@@ -415,6 +416,31 @@ TEST_F(TapSweepTest, AScreenATapClosedIsOpenedAgainForTheControlsAfterIt) {
   }
   EXPECT_TRUE(report.Threw().empty());
   EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("MsgDialog"), nullptr) << "closed after its taps";
+}
+
+// The mini-game entrance, opened as the settings page's mini-game row opens it, lists every game:
+// each game's button is tapped (not only the list's first), the block hop's opening its game by
+// itself, judged shown though it shows nothing the data fills before its first hop. The level
+// choice is tapped again for each game the entrance opens it for, its first level opening that
+// game.
+TEST_F(TapSweepTest, EveryGameOfTheEntranceIsTappedAndEachGamesLevelChoiceOpensItsGame) {
+  const TapSweepReport report = Sweep({"MiniGameChooseTemplateDialog", "MiniGameEntrance"}, 60000);
+  ASSERT_EQ(report.screens.size(), 2u);
+  const TapSweepScreen& choice = report.screens[0];
+  const TapSweepScreen& entrance = report.screens[1];
+  std::set<std::string> buttons, games;
+  for (const TapSweepTap& t : entrance.taps)
+    if (t.control.rfind("list.", 0) == 0) buttons.insert(t.control);
+  for (const TapSweepTap& t : choice.taps)
+    if (t.control.ends_with(".btnEntry") && t.did == TapSweepTap::Did::Opened) games.insert(t.detail);
+  EXPECT_GT(buttons.size(), 2u);
+  EXPECT_GT(games.size(), 2u) << "the first level of more than the sample's game";
+  EXPECT_TRUE(games.count("MiniGame13Dialog"));
+  const auto hop = std::find_if(entrance.taps.begin(), entrance.taps.end(), [](const TapSweepTap& t) {
+    return t.did == TapSweepTap::Did::Opened && t.detail == "MiniGame2Dialog";
+  });
+  ASSERT_NE(hop, entrance.taps.end());
+  EXPECT_TRUE(hop->openedShown);
 }
 
 // The client with the UI memory option on: hidden and closed screens let go of their packages'
