@@ -732,7 +732,8 @@ void HeroChooseNoticeDialog::RenderRow(int index, platform::GObject* obj) {
     role->SetInfo(*hero);
     role->ShowLevel(false);
   }
-  platform::uitk::SelectPage(cell->GetController("state"), _selectIndex >= 0 && _selectIndex == index ? 1 : 0);
+  // The choice is held as the row's table Index, not its place in the list.
+  platform::uitk::SelectPage(cell->GetController("state"), _selectIndex >= 0 && rows[i]->Index == _selectIndex ? 1 : 0);
   const std::int32_t heroId = hero->ID();
   if (platform::GObject* info = cell->GetChild("infoBtn")) {
     info->OnClick().Clear();

@@ -202,9 +202,16 @@ TEST_F(ActivityNewHeroDrawDialogTest, TheChoiceIsSentAndThePageFollowsTheNextRec
   });
   ASSERT_TRUE(choose && choose->state == ui::State::Visible);
   ASSERT_EQ(choose->_list->NumItems(), 2);
+  auto* first = dynamic_cast<platform::GComponent*>(choose->_list->GetChildAt(0));
   auto* second = dynamic_cast<platform::GComponent*>(choose->_list->GetChildAt(1));
-  ASSERT_TRUE(second);
+  ASSERT_TRUE(first && second && first->GetController("state") && second->GetController("state"));
+  // The record's choice (the row of Index 1, in the first place) is the one marked.
+  EXPECT_EQ(first->GetController("state")->SelectedIndex(), 1);
+  EXPECT_EQ(second->GetController("state")->SelectedIndex(), 0);
   Tap(second);
+  bed_.Loop().StepFrames(1);
+  EXPECT_EQ(first->GetController("state")->SelectedIndex(), 0);
+  EXPECT_EQ(second->GetController("state")->SelectedIndex(), 1);
   Tap(choose->_okBtn);
   bed_.Loop().Settle();
   const auto set = bed_.Sent<pbproto::ActivityLoopDrawSetRequest>("ActivityLoopDrawSetRequest");
