@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -255,6 +257,16 @@ bool IsEntryList(const platform::GList& list, const std::set<const platform::GOb
   return dynamic_cast<const widget::SysFuncButton*>(first) != nullptr || seasonEntries.count(first) > 0;
 }
 
+// A screen's tab list whose every tab opens a page dialog of its own over the screen (the welfare
+// screen's tabs, the team adventure's side buttons: handbook, chest, team). Its items share no
+// renderer, so taking only the first leaves the other pages unopened; they are named here because
+// nothing on the list tells such a tab bar from a list of rows.
+bool IsPageTabList(const ui::UIDialog& dialog, const platform::GList& list) {
+  static const std::set<std::pair<std::string, std::string>> kPageTabs = {{"BonusTabWidget", "tabList"},
+                                                                          {"BambooSwordDialog", "n285"}};
+  return kPageTabs.count({dialog.BindClassName(), list.Name()}) > 0;
+}
+
 // The buttons a season's entry handler is bound to through `widget::SysFuncActButton` (a season's
 // tab bar among its pages, each tab opening a page of its own): the wrapper takes the button's taps
 // over, the list's own item listener with them, so they are told by their handler.
@@ -283,7 +295,7 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
-    const bool entries = list && IsEntryList(*list, seasonEntries);
+    const bool entries = list && (IsEntryList(*list, seasonEntries) || IsPageTabList(dialog, *list));
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
       if (!child || !seen.insert(child).second) continue;
