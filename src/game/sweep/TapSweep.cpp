@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -307,13 +309,17 @@ bool IsColumnOfControls(const platform::GList& list) {
   return true;
 }
 
-// Lists whose items each open a screen of their own, "Screen/list": the settings page's rows (the
-// server choice, the code, the mini-games, ...), the mini-game entrance's game buttons, each
-// opening its game's level choice, and the mining contest's mines, each opening its pits. Every
-// item of them is tapped, as of a list of feature entries.
+// Lists whose items each open a screen of their own, "Screen/list" (the screen's bound class): the
+// settings page's rows (the server choice, the code, the mini-games, ...), the mini-game entrance's
+// game buttons, each opening its game's level choice, the mining contest's mines, each opening its
+// pits, and the tab lists whose every tab opens a page of its own over the screen (the welfare
+// screen's tabs, the team adventure's side buttons: handbook, chest, team). Their items share no
+// renderer, or share one for rows of different screens, and nothing on such a list tells it from a
+// list of rows, so they are named here. Every item of them is tapped, as of a list of feature entries.
 const std::set<std::string>& EveryItemLists() {
   static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list", "MiniGameEntrance/list",
-                                              "LodeDialog/slot.type3list", "LodeDialog/slot.type4list"};
+                                              "LodeDialog/slot.type3list",  "LodeDialog/slot.type4list",
+                                              "BonusTabWidget/tabList",     "BambooSwordDialog/widget.n285"};
   return names;
 }
 
@@ -335,7 +341,7 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
     const bool every =
-        list && !prefix.empty() && EveryItemLists().count(dialog.dialogName + "/" + prefix.substr(0, prefix.size() - 1));
+        list && !prefix.empty() && EveryItemLists().count(dialog.BindClassName() + "/" + prefix.substr(0, prefix.size() - 1));
     const bool entries = list && (every || IsEntryList(*list, seasonEntries) || IsColumnOfControls(*list));
     std::set<std::string> kinds;
     for (int i = 0; i < com.NumChildren(); ++i) {

@@ -339,6 +339,26 @@ class SeasonTabsFixture : public GestureFixture {
   std::vector<std::shared_ptr<widget::SysFuncActButton>> adapters;
 };
 
+// The welfare screen's tab list, each tab opening a page of its own, beside a list of plain rows:
+// both lists of items that share their renderer.
+class PageTabsFixture : public GestureFixture {
+ public:
+  std::string BindClassName() const override { return "BonusTabWidget"; }
+
+ private:
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    float x = 100;
+    for (const char* name : {"tabList", "rows"}) {
+      auto* list = Add<platform::GList>(name, x);
+      x += 200;
+      list->SetDefaultItem("ui://TapSweepFixture/Line");
+      list->SetNumItems(3);
+      list->OnClickItem().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "+"); });
+    }
+  }
+};
+
 // A screen that turns the stage's input off for two seconds of game time while an effect of its
 // own plays (a draw's reveal), then a button after it.
 class InputLockFixture : public GestureFixture {
@@ -360,7 +380,7 @@ class TapGestureTest : public TapSweepTest {
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
                              "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture", "TapEntryFixture",
-                             "TapSeasonTabsFixture", "TapInputLockFixture"}) {
+                             "TapSeasonTabsFixture", "TapInputLockFixture", "TapPageTabsFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -389,7 +409,7 @@ class TapGestureTest : public TapSweepTest {
          ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture"),
          ui::MakeDialogType<TabFixture>("TapTabFixture"), ui::MakeDialogType<EntryFixture>("TapEntryFixture"),
          ui::MakeDialogType<SeasonTabsFixture>("TapSeasonTabsFixture"),
-         ui::MakeDialogType<InputLockFixture>("TapInputLockFixture")});
+         ui::MakeDialogType<InputLockFixture>("TapInputLockFixture"), ui::MakeDialogType<PageTabsFixture>("TapPageTabsFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -603,6 +623,21 @@ TEST_F(TapGestureTest, EveryTabOfASeasonsTabBarIsTapped) {
   for (const TapSweepTap& t : report.screens[0].taps)
     if (t.control.rfind("season.", 0) == 0) tapped.push_back(t.control);
   EXPECT_EQ(tapped, (std::vector<std::string>{"season.tab0", "season.tab1", "season.tab2"}));
+}
+
+// Every tab of the welfare screen's tab list is tapped, each opening its page; of a list of rows
+// on the same screen, the first only.
+TEST_F(TapGestureTest, EveryTabOfAListWhoseTabsEachOpenAPageIsTapped) {
+  const TapSweepReport report = Sweep({"TapPageTabsFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  auto taps = [&](const std::string& list) {
+    std::vector<std::string> out;
+    for (const TapSweepTap& t : report.screens[0].taps)
+      if (t.control.rfind(list + ".", 0) == 0 && t.gesture == TapSweepTap::Gesture::Tap) out.push_back(t.control);
+    return out;
+  };
+  EXPECT_EQ(taps("tabList").size(), 3u);
+  EXPECT_EQ(taps("rows").size(), 1u);
 }
 
 // A control whose turn comes while the screen has the stage's input off waits for it to come back,
