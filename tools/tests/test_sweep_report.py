@@ -140,6 +140,16 @@ class SweepReportTest(unittest.TestCase):
             ("- `GmDialog`: via: CrashDialog/btnGm\n- `CrashDialog`: via: GmDialog/btnCrash\n"
              "- `LostDialog`: unopened: no screen opens it\n",
              1, ["CrashDialog is listed as opened via a chain of screens that comes back to CrashDialog"]),
+            # A screen still to be reached says what it wants; it passes until the map reaches it, and
+            # a via chain may not end at one.
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n"
+             "- `LostDialog`: wants: a tap on the lost page's entry\n", 0, []),
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n"
+             "- `LostDialog`: unopened: no screen opens it\n- `ShopDialog`: wants: its entry tapped\n",
+             1, ["ShopDialog is listed under \"Screens off the tap map\" but is reached from home"]),
+            ("- `GmDialog`: wants: the GM console's entry\n- `CrashDialog`: via: GmDialog/btnCrash\n"
+             "- `LostDialog`: unopened: no screen opens it\n",
+             1, ["CrashDialog is listed as opened via a chain that ends at GmDialog, still to be reached"]),
         ]
         for items, code, said in cases:
             with self.subTest(items=items):
@@ -155,6 +165,7 @@ class SweepReportTest(unittest.TestCase):
                               capture_output=True, text=True, timeout=60)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn("2 of the 5 screens are reached from home by taps, 2 off it with their listed reason, "
+                      "0 still to be reached (listed as wanting what they need), "
                       "1 off it unlisted or with a reason of no allowed kind", done.stdout)
         page = self.read("o.html")
         self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page (opened by CrashDialog/btnGm)</li>", page)
