@@ -146,6 +146,18 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
   if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); }, "the question to close"))
     co_return false;
   core::Log::Info("[Demo] reach: camp buff item asked before its use from the bag: its buff still runs");
+  // The contribution book (3201, one in the demo bag): the bag hands its use dialog the clan
+  // battle's use of the book, which the dialog's confirm calls in place of the item request.
+  if (!co_await UseFromBag(*bag, 3201)) co_return false;
+  auto book = co_await WaitVisible<item::ItemUseDialog>("ItemUseDialog", "the contribution book's use dialog");
+  if (!book) co_return false;
+  if (!Shows(static_cast<bool>(book->GetAct), "the clan battle's use of the book in its use dialog")) co_return false;
+  if (!Click(book->_okBtn, "the book's use button")) co_return false;
+  book.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ItemUseDialog"); },
+                        "the book's use dialog closed"))
+    co_return false;
+  core::Log::Info("[Demo] reach: contribution book used from the bag through the clan battle's use");
   bag->DoClose();
   bag.reset();
   auto& dialogs = ui::UIDialogManager::Instance();

@@ -70,10 +70,12 @@ std::shared_ptr<quest::MsgDialog> BoxWith(const std::string& key) {
   return box && box->content() == ui::UITextSource::GetStr(key) ? box : nullptr;
 }
 
-platform::GObject* OkButton(const quest::MsgDialog& box) {
+platform::GObject* BoxButton(const quest::MsgDialog& box, const char* name) {
   platform::GObject* widget = box.Content ? box.Content->GetChild("widget") : nullptr;
-  return widget && widget->AsCom() ? widget->AsCom()->GetChild("okBtn") : nullptr;
+  return widget && widget->AsCom() ? widget->AsCom()->GetChild(name) : nullptr;
 }
+
+platform::GObject* OkButton(const quest::MsgDialog& box) { return BoxButton(box, "okBtn"); }
 
 std::string Seconds(double seconds) { return std::to_string(static_cast<int>(seconds + 0.5)); }
 
@@ -207,6 +209,27 @@ platform::Task<bool> DemoScript::LoseConnection() {
     core::Log::Error("[Demo] the login after the kick has no new session on the local server");
     co_return false;
   }
+
+  // Refused connections again, and the relogin offer's cancel: the player leaves the game for the
+  // login screens and logs in from there once the server takes connections again.
+  server->SetConnectFault(devserver::ConnectFault::Refuse);
+  server->Drop(fourth);
+  if (!co_await WaitFor(offered, "the second relogin offer after refused connections", {})) {
+    server->SetConnectFault(devserver::ConnectFault::None);
+    co_return false;
+  }
+  const std::string cancelCaption = offer->cancelText();
+  server->SetConnectFault(devserver::ConnectFault::None);
+  if (!Click(BoxButton(*offer, "cancelBtn"), "the relogin offer's cancel button")) co_return false;
+  offer.reset();
+  if (!co_await LogIn()) co_return false;
+  const devserver::GameSessionId fifth = PlayerSession(*server);
+  if (fifth == 0 || fifth == fourth) {
+    core::Log::Error("[Demo] the login after the relogin offer's cancel has no new session on the local server");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the relogin offer's \"" + cancelCaption +
+                  "\" button went back to the login screens, whose login made session " + std::to_string(fifth));
   core::Log::Info(
       "[Demo] reach: the connection lost three ways and back each time: a dropped socket logged in again "
       "silently, refused connections ended in the relogin offer \"" +
