@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "camp/base/SLBDialog.h"
@@ -33,6 +35,7 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
+#include "social/mail/MailScreens.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/SysFuncHelper.h"
@@ -1039,6 +1042,72 @@ platform::Task<> TapEachGamesLevelChoice(std::set<std::string> home, int frames,
   }
 }
 
+// The mail list shows one channel at a time, the first on opening; the player chooses another by
+// its tab (the tabs share one resource, so the screen's taps take the first alone), and each kind
+// of mail there opens a screen of its own (a battle, scout, collection, first-occupation or
+// castle-combat report). The list is opened as the player opens it, each other channel's tab is
+// tapped and then the first mail of each kind of that channel, into `screen`.
+constexpr const char* kMailList = "MailListDialog";
+
+// The path of `list`'s item `index`, from the path the screen's controls give its first item.
+std::string ItemPath(ui::UIDialog& dialog, const platform::GList& list, int index) {
+  const platform::GObject* first = list.NumChildren() > 0 ? list.GetChildAt(0) : nullptr;
+  const platform::GObject* item = index < list.NumChildren() ? list.GetChildAt(index) : nullptr;
+  if (!first || !item) return {};
+  for (const Target& target : Controls(dialog)) {
+    if (target.link || target.gesture != Gesture::Tap || Resolve(dialog, target.path) != first) continue;
+    const std::size_t dot = target.path.rfind('.');
+    const std::string prefix = dot == std::string::npos ? std::string() : target.path.substr(0, dot + 1);
+    return prefix + Segment(list, *item, index);
+  }
+  return {};
+}
+
+platform::Task<> TapEachMailKind(std::set<std::string> home, int frames, TapSweepScreen* screen) {
+  int channels = 2;
+  for (int channel = 1; channel < channels; ++channel) {
+    platform::Task<ScreenSweepOpening> opening = ScreenSweep::OpenWithArgument(kMailList, frames);
+    ScreenSweepOpening opened = co_await std::move(opening);
+    for (int i = 0; i < frames; ++i) co_await platform::Yield();
+    std::shared_ptr<ui::UIDialog> dialog = opened.dialog;
+    opened = {};
+    auto* list = dynamic_cast<social::MailListDialog*>(dialog.get());
+    channels = list ? static_cast<int>(list->_channels.size()) : 0;
+    const std::string tab =
+        list && list->_tabList && channel < channels ? ItemPath(*dialog, *list->_tabList, channel) : std::string();
+    bool gone = tab.empty();
+    if (!gone) {
+      Untouched self;
+      platform::Task<> tap = Tap(kMailList, dialog, Target{tab}, home, frames, screen, &self, &gone);
+      co_await std::move(tap);
+    }
+    // The items to tap are chosen in one frame: the first mail of each kind the channel shows.
+    dialog = gone ? nullptr : Current(kMailList, dialog);
+    list = dynamic_cast<social::MailListDialog*>(dialog.get());
+    std::vector<std::string> items;
+    if (list && list->_list) {
+      std::set<std::type_index> kinds;
+      for (std::size_t i = 0; i < list->_mails.size(); ++i) {
+        const social::MailModel* mail = list->_mails[i].get();
+        if (!mail || !kinds.insert(std::type_index(typeid(*mail))).second) continue;
+        std::string path = ItemPath(*dialog, *list->_list, static_cast<int>(i));
+        if (!path.empty()) items.push_back(std::move(path));
+      }
+    }
+    list = nullptr;
+    for (const std::string& item : items) {
+      if (!dialog) break;
+      Untouched self;
+      platform::Task<> tap = Tap(kMailList, dialog, Target{item}, home, frames, screen, &self, &gone);
+      co_await std::move(tap);
+      dialog = gone ? nullptr : Current(kMailList, dialog);
+    }
+    dialog = nullptr;
+    platform::Task<> backAgain = BackHome(home);
+    co_await std::move(backAgain);
+  }
+}
+
 }  // namespace detail_TapSweep
 
 const char* TapSweepReport::Name(TapSweepTap::Did did) {
@@ -1222,6 +1291,10 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
       if (name == kLevelChoice && screen.shown) {
         platform::Task<> choices = TapEachGamesLevelChoice(home, frames, &screen);
         co_await std::move(choices);
+      }
+      if (name == kMailList && screen.shown) {
+        platform::Task<> kinds = TapEachMailKind(home, frames, &screen);
+        co_await std::move(kinds);
       }
     }
     // A tap may end an overlay of home's (the tutorial's guide ends once its step is done): home is

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/ItemTable.h"
+#include "config/SlgMailTable.h"
 #include "data/TableHelper.h"
 #include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
@@ -461,6 +462,34 @@ TEST_F(TapSweepTest, EveryGameOfTheEntranceIsTappedAndEachGamesLevelChoiceOpensI
   });
   ASSERT_NE(hop, entrance.taps.end());
   EXPECT_TRUE(hop->openedShown);
+}
+
+// The mail list opens on the player's own mail; the world map's mail is the second channel, whose
+// tab shares the first's resource. It is tapped too, and there the first mail of each kind, each
+// kind opening its own report: the battle report, the scout, collection, first-occupation and
+// castle-combat reports, each once.
+TEST_F(TapSweepTest, TheMailListsOtherChannelIsTappedAndThereTheFirstMailOfEachKind) {
+  // The mail rows the login's reports are made from, as the start-up loads them.
+  auto kinds = data::TableHelper::LoadTable<config::SlgMailTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return kinds.IsCompleted(); }));
+  PushLogin({"MailNotify", "SlgMailNotify"});
+  const TapSweepReport report = Sweep({"MailListDialog"}, 20000);
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& mail = report.screens[0];
+  const TapSweepTap* tab = Find(mail, "widget.tabList.tabSlg");
+  ASSERT_NE(tab, nullptr);
+  EXPECT_NE(tab->did, TapSweepTap::Did::Nothing);
+  for (const std::string screen : {"SlgMailBattleReportDialog", "SlgMailScoutDialog", "SlgMailCollectListDialog",
+                                   "SlgMailFirstOccupyDialog", "SlgMailAttackListDialog"}) {
+    SCOPED_TRACE(screen);
+    EXPECT_EQ(std::count_if(mail.taps.begin(), mail.taps.end(),
+                            [&](const TapSweepTap& t) {
+                              return t.control.rfind("widget.list.", 0) == 0 && t.did == TapSweepTap::Did::Opened &&
+                                     t.detail.find(screen) != std::string::npos;
+                            }),
+              1);
+  }
+  EXPECT_TRUE(report.Threw().empty());
 }
 
 // The client with the UI memory option on: hidden and closed screens let go of their packages'
