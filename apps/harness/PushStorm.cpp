@@ -283,7 +283,14 @@ platform::Task<bool> RefusedRelogin() {
   auto tip = std::make_shared<std::optional<std::string>>();
   auto confirmed = std::make_shared<bool>(false);
   [](std::shared_ptr<std::optional<std::string>> shown, std::shared_ptr<bool> done) -> platform::Task<> {
-    *shown = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the refused relogin's box");
+    // A box a stormed push opened before the drop (a card's expiry, a notice) may stand first: each
+    // is confirmed in turn until the refusal's comes, a few at most.
+    constexpr int kBoxes = 4;
+    for (int i = 0; i < kBoxes; ++i) {
+      *shown = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the refused relogin's box");
+      if (!*shown || **shown == kMaintenanceTip) break;
+      core::Log::Info("[Storm] a box of the pushes (\"" + **shown + "\") confirmed before the refused relogin's");
+    }
     *done = true;
   }(tip, confirmed)
                                                                                            .Forget();
