@@ -17,6 +17,7 @@
 
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHudPanel.h"
+#include "core/GameAgentBase.h"
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
@@ -41,6 +42,9 @@
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncActButton.h"
 #include "widget/SysFuncButton.h"
+#include "worldmap/world/SlgEntities.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 
 namespace game {
 
@@ -57,8 +61,26 @@ constexpr int kHomeFrames = 600;
 // At most this many frames a tap waits for the stage's input to come back, which a screen turns off
 // while an effect of its own plays (`UIHelper::SetDisableInput`: a draw's reveal).
 constexpr int kInputFrames = 600;
+// At most this many frames a tap waits for the world camera's glide that a tap before started
+// (a camp arrow's) to come to rest.
+constexpr int kGlideFrames = 600;
 // A screen is opened at most this many times: once, and again after each tap that closed it.
 constexpr int kMaxOpens = 6;
+
+// The world map's camera glides to a place a tap gave it (`CameraHelper::MoveTo`): its smooth move
+// runs until the camera stands at the place. Looks for the world's driver among the agent's nodes
+// rather than asking for it, which would make it on a screen of another scene.
+bool WorldCameraGlides() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return false;
+  for (const platform::Ref<core::GameAgentNode>& node : agent->Nodes()) {
+    auto* driver = dynamic_cast<worldmap::SlgWorldDriver*>(node.Get());
+    if (!driver || !driver->HasWorld() || !driver->IsEntered()) continue;
+    worldmap::CameraEntity* camera = driver->GetWorld().Camera();
+    return camera && camera->Smooth().Factor > 0;
+  }
+  return false;
+}
 
 // Controls whose tap ends what the sweep stands on (the session, the program): never tapped.
 // "Screen/control".
@@ -778,6 +800,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   // The player waits while the screen takes no taps at all (an effect it plays after the tap before),
   // rather than finding every control untouchable.
   for (int i = 0; i < kInputFrames && dialog && !platform::Stage::Inst().Touchable(); ++i) co_await platform::Yield();
+  // So too while the world map's camera glides where the tap before sent it: what the glide moves
+  // (the camp arrows' places and distances) would read as moving by itself, and the tap that moves
+  // the camera again as doing nothing.
+  for (int i = 0; i < kGlideFrames && dialog && WorldCameraGlides(); ++i) co_await platform::Yield();
   if (dialog) dialog = Current(name, dialog);
   if (dialog) {
     const bool first = !self->looked;
