@@ -313,6 +313,9 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       Through<battle::GameOverDialog>([](battle::GameOverDialog& d) { d.Assign(pbproto::BattleType::BattleSection, true, {}); });
   e["BattleSkipDialog"] = Through<modes::BattleSkipDialog>(
       [](modes::BattleSkipDialog& d) { d.Assgin(101, {}, {}, pbproto::BattleType::BattleSection); });
+  // The glacier's board holds the cells its entry's request is answered with (the sweep opens the
+  // screen without the entry).
+  e["GlacierDialog"].cues = {"glacier-board"};
   // The glacier's events, as its board hands over the tapped cell.
   // The board has loaded the events and maps when it opens them.
   e["GlacierConfirmDialog"] =
