@@ -30,6 +30,7 @@
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
+#include "contest/glacier/GlacierEventHandler.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
@@ -144,7 +145,7 @@ pbproto::CombatRecordInfo SampleRecord() {
   return record;
 }
 
-// A cell of the glacier's board holding the sample event `eventId` (GlacierEvent rows 1-3).
+// A cell of the glacier's board holding the sample event `eventId` (GlacierEvent rows 1-3, 101-106).
 contest::GlacierCellRef GlacierCell(std::int32_t eventId, std::vector<std::int32_t> params = {}) {
   auto cell = std::make_shared<pbproto::GlacierCellInfo>();
   cell->index = 10002;
@@ -318,8 +319,16 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["GlacierDialog"].cues = {"glacier-board"};
   // The glacier's events, as its board hands over the tapped cell.
   // The board has loaded the events and maps when it opens them.
+  // The confirmation of a crossroads cell, whose confirm goes on to the ways to choose from, as the
+  // board's event handler hands it over.
   e["GlacierConfirmDialog"] =
-      AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); }),
+      AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) {
+                  contest::GlacierCellRef cell = GlacierCell(105, {1, 2});
+                  d.Assign(cell, [cell] {
+                    if (auto* ways = contest::GlacierEventHandler::Get(pbproto::GlacierEventType::GlacierEventRandom))
+                      ways->HandleEvent(cell, false);
+                  });
+                }),
                 {"GlacierEvent"});
   e["GlacierChallengeDialog"] =
       AfterHost(Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
