@@ -30,7 +30,6 @@
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
-#include "contest/glacier/GlacierEventHandler.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
@@ -70,6 +69,7 @@
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/tasks/Task.h"
 #include "player/FightTipDialog.h"
 #include "player/PlayerData.h"
 #include "player/PopulationPopups.h"
@@ -78,6 +78,7 @@
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatStatDialog.h"
 #include "social/rank/ClanBossRankDialog.h"
+#include "ui/UIHelper.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -152,6 +153,12 @@ contest::GlacierCellRef GlacierCell(std::int32_t eventId, std::vector<std::int32
   cell->EventID = eventId;
   cell->paramList = std::move(params);
   return cell;
+}
+
+// The ways of a crossroads cell, opened as its confirmation's confirm opens them.
+platform::Task<> OpenGlacierWays(contest::GlacierCellRef cell) {
+  auto ways = co_await ui::UIHelper::OpenDialog<contest::GlacierRandomDialog>(contest::GlacierRandomDialog::DialogName);
+  if (ways) ways->Assign(std::move(cell));
 }
 
 // A mode's line-up over the main one, as the mode's entry hands it to its team screen.
@@ -321,15 +328,11 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // The board has loaded the events and maps when it opens them.
   // The confirmation of a crossroads cell, whose confirm goes on to the ways to choose from, as the
   // board's event handler hands it over.
-  e["GlacierConfirmDialog"] =
-      AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) {
-                  contest::GlacierCellRef cell = GlacierCell(105, {1, 2});
-                  d.Assign(cell, [cell] {
-                    if (auto* ways = contest::GlacierEventHandler::Get(pbproto::GlacierEventType::GlacierEventRandom))
-                      ways->HandleEvent(cell, false);
-                  });
-                }),
-                {"GlacierEvent"});
+  e["GlacierConfirmDialog"] = AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) {
+                                          contest::GlacierCellRef cell = GlacierCell(105, {1, 2});
+                                          d.Assign(cell, [cell] { OpenGlacierWays(cell).Forget(); });
+                                        }),
+                                        {"GlacierEvent"});
   e["GlacierChallengeDialog"] =
       AfterHost(Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
                 {"GlacierEvent", "Map"});
