@@ -69,6 +69,7 @@
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/tasks/Task.h"
 #include "player/FightTipDialog.h"
 #include "player/PlayerData.h"
 #include "player/PopulationPopups.h"
@@ -77,6 +78,7 @@
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatStatDialog.h"
 #include "social/rank/ClanBossRankDialog.h"
+#include "ui/UIHelper.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -144,13 +146,19 @@ pbproto::CombatRecordInfo SampleRecord() {
   return record;
 }
 
-// A cell of the glacier's board holding the sample event `eventId` (GlacierEvent rows 1-3).
+// A cell of the glacier's board holding the sample event `eventId` (GlacierEvent rows 1-3, 101-106).
 contest::GlacierCellRef GlacierCell(std::int32_t eventId, std::vector<std::int32_t> params = {}) {
   auto cell = std::make_shared<pbproto::GlacierCellInfo>();
   cell->index = 10002;
   cell->EventID = eventId;
   cell->paramList = std::move(params);
   return cell;
+}
+
+// The ways of a crossroads cell, opened as its confirmation's confirm opens them.
+platform::Task<> OpenGlacierWays(contest::GlacierCellRef cell) {
+  auto ways = co_await ui::UIHelper::OpenDialog<contest::GlacierRandomDialog>(contest::GlacierRandomDialog::DialogName);
+  if (ways) ways->Assign(std::move(cell));
 }
 
 // A mode's line-up over the main one, as the mode's entry hands it to its team screen.
@@ -313,11 +321,18 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       Through<battle::GameOverDialog>([](battle::GameOverDialog& d) { d.Assign(pbproto::BattleType::BattleSection, true, {}); });
   e["BattleSkipDialog"] = Through<modes::BattleSkipDialog>(
       [](modes::BattleSkipDialog& d) { d.Assgin(101, {}, {}, pbproto::BattleType::BattleSection); });
+  // The glacier's board holds the cells its entry's request is answered with (the sweep opens the
+  // screen without the entry).
+  e["GlacierDialog"].cues = {"glacier-board"};
   // The glacier's events, as its board hands over the tapped cell.
   // The board has loaded the events and maps when it opens them.
-  e["GlacierConfirmDialog"] =
-      AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); }),
-                {"GlacierEvent"});
+  // The confirmation of a crossroads cell, whose confirm goes on to the ways to choose from, as the
+  // board's event handler hands it over.
+  e["GlacierConfirmDialog"] = AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) {
+                                          contest::GlacierCellRef cell = GlacierCell(105, {1, 2});
+                                          d.Assign(cell, [cell] { OpenGlacierWays(cell).Forget(); });
+                                        }),
+                                        {"GlacierEvent"});
   e["GlacierChallengeDialog"] =
       AfterHost(Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
                 {"GlacierEvent", "Map"});

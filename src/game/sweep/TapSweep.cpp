@@ -17,6 +17,7 @@
 
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/base/SLBVisitorBaseDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
@@ -219,6 +220,10 @@ std::vector<std::pair<std::string, platform::GComponent*>> Roots(const ui::UIDia
   // component, each opening its building's screen as the player taps it ("hud:" before their paths).
   if (const auto* base = dynamic_cast<const camp::SLBDialog*>(&dialog); base && base->_panel)
     roots.emplace_back("hud:", base->_panel.get());
+  // A visited base's buildings likewise: their visit huds stand on its panel (the message board's
+  // opens the board).
+  if (const auto* visit = dynamic_cast<const camp::SLBVisitorBaseDialog*>(&dialog); visit && visit->_panel)
+    roots.emplace_back("hud:", visit->_panel.get());
   return roots;
 }
 
