@@ -347,9 +347,12 @@ bool IsColumnOfControls(const platform::GList& list) {
 // renderer, or share one for rows of different screens, and nothing on such a list tells it from a
 // list of rows, so they are named here. Every item of them is tapped, as of a list of feature entries.
 const std::set<std::string>& EveryItemLists() {
-  static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list", "MiniGameEntrance/list",
-                                              "LodeDialog/slot.type3list",  "LodeDialog/slot.type4list",
-                                              "BonusTabWidget/tabList",     "BambooSwordDialog/widget.n285"};
+  static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list",
+                                              "MiniGameEntrance/list",
+                                              "LodeDialog/slot.type3list",
+                                              "LodeDialog/slot.type4list",
+                                              "BonusTabWidget/tabList",
+                                              "BambooSwordDialog/widget.n285"};
   return names;
 }
 
