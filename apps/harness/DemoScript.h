@@ -184,8 +184,8 @@ class DemoScript {
   // button, waits for the server's record of the next level to show on the screen and closes it.
   static platform::Task<bool> LevelHall(camp::SLBDialog& base);
   // On the base screen: taps the HUD item of each camp building of the demo account (the lumber
-  // yard, the sawpit, the town gate, the first-aid post, the coach camp, and the war college it has
-  // not built), waits for the screen the tap opens (the building's own, or the build confirmation
+  // yard, the sawpit, the town gate, the first-aid post, the coach camp, the third coach camp it has
+  // not built and the war college), waits for the screen the tap opens (the building's own, or the build confirmation
   // of one not built) and closes it before the next.
   static platform::Task<bool> OpenCampBuildings(camp::SLBDialog& base);
   // On the base screen: drags the scene with the mouse and a finger, zooms it with the wheel and a
@@ -388,10 +388,10 @@ class DemoScript {
   // On the resource-use screen for `need` gold: taps the one-key entry's button and the question's
   // OK, and waits for the server's gold (DemoScriptCamp.cpp).
   static platform::Task<bool> UseGoldCombination(item::PropsUseDialog& use, std::int64_t need);
-  // On the base screen, with the gold for it: taps the war college's HUD item and the build
+  // On the base screen, with the gold for it: taps the third coach camp's HUD item and the build
   // confirmation's OK, waits for the building's end on the HUD item and taps its finish button;
   // logs its reach line (DemoScriptCamp.cpp).
-  static platform::Task<bool> BuildWarCollege(camp::SLBDialog& base);
+  static platform::Task<bool> BuildCoachCamp(camp::SLBDialog& base);
   // On the base screen: the research column's more button unfolds the home research bar, which is tapped.
   static platform::Task<bool> UnfoldResearchBars(camp::SLBDialog& base);
   // On the base screen: the beast trainer's upgrade bar asks for help, then opens the upgrade's speed-up screen.
@@ -646,12 +646,12 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
-  // On the base screen: taps the war college's HUD item, whose build confirmation lacks gold, and
+  // On the base screen: taps the third coach camp's HUD item, whose build confirmation lacks gold, and
   // its OK button, which opens the gold's source screen with the count the building needs; taps the
   // source of the items that make gold, which opens the resource-use screen for that count with the
   // convertible items the bag holds, and its one-key entry's peek button, which shows the proposed
   // combination; logs its reach line and closes the three screens.
-  static platform::Task<bool> MakeGoldForWarCollege(camp::SLBDialog& base);
+  static platform::Task<bool> MakeGoldForCoachCamp(camp::SLBDialog& base);
   // At home: opens the bag from its feature entry and taps its pieces tab, whose cells draw the
   // shards with their race and star marks; opens the seven-day ranking from its feature entry and
   // taps its reward tab, whose rows list the ranking's reward steps; logs their reach lines and

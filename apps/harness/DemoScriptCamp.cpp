@@ -403,33 +403,34 @@ platform::Task<bool> DemoScript::UseGoldCombination(item::PropsUseDialog& use, s
   co_return co_await Closed("MsgDialog");
 }
 
-platform::Task<bool> DemoScript::BuildWarCollege(camp::SLBDialog& base) {
+platform::Task<bool> DemoScript::BuildCoachCamp(camp::SLBDialog& base) {
   using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kCoachCamp = 10903;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !base._panel) co_return false;
-  auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
-  if (!TapButton(hud(), "the war college's HUD item")) co_return false;
-  auto confirm =
-      co_await Shown<home::BuildConfirmDialog>("BuildConfirmDialog", "the war college's build confirmation with its gold",
-                                               [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
+  auto hud = [&] { return HudOf<camp::SlgMainCoachHud>(base, kCoachCamp); };
+  if (!TapButton(hud(), "the third coach camp's HUD item")) co_return false;
+  auto confirm = co_await Shown<home::BuildConfirmDialog>(
+      "BuildConfirmDialog", "the third coach camp's build confirmation with its gold",
+      [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
   if (!confirm) co_return false;
   if (!TapButton(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
   confirm.reset();
   // The server's answer starts the building; its HUD item shows the work, then the finish button.
   auto finishShown = [&] {
-    camp::SlgWarCollegeHud* item = hud();
-    return camp::SlgBuildingHelper::GetCampInfo(*agent, kWarCollege) && item && item->_work &&
-           item->_work->SelectedIndex() == 5 && item->_finBuild;
+    camp::SlgMainCoachHud* item = hud();
+    return camp::SlgBuildingHelper::GetCampInfo(*agent, kCoachCamp) && item && item->_work &&
+           item->_work->SelectedIndex() == 2 && item->_finish;
   };
-  if (!co_await WaitFor(finishShown, "the war college's finish button")) co_return false;
-  if (!TapButton(hud()->_finBuild, "the war college's finish button")) co_return false;
+  if (!co_await WaitFor(finishShown, "the third coach camp's finish button")) co_return false;
+  if (!TapButton(hud()->_finish, "the third coach camp's finish button")) co_return false;
   auto built = [&] {
-    const pbproto::CampInfo* info = camp::SlgBuildingHelper::GetCampInfo(*agent, kWarCollege);
+    const pbproto::CampInfo* info = camp::SlgBuildingHelper::GetCampInfo(*agent, kCoachCamp);
     return info && info->Level == 1 && info->StartTime == 0;
   };
-  if (!co_await WaitFor(built, "the war college's first level")) co_return false;
-  core::Log::Info("[Demo] reach: war college built from its build confirmation and finished from its HUD item: camp " +
-                  std::to_string(kWarCollege) + " at level 1");
+  if (!co_await WaitFor(built, "the third coach camp's first level")) co_return false;
+  core::Log::Info("[Demo] reach: third coach camp built from its build confirmation and finished from its HUD item: camp " +
+                  std::to_string(kCoachCamp) + " at level 1");
   co_return true;
 }
 

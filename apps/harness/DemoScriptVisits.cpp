@@ -85,8 +85,8 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
-  if (!co_await MakeGoldForWarCollege(*base)) co_return false;
-  if (!co_await BuildWarCollege(*base)) co_return false;
+  if (!co_await MakeGoldForCoachCamp(*base)) co_return false;
+  if (!co_await BuildCoachCamp(*base)) co_return false;
   if (!co_await UnfoldResearchBars(*base)) co_return false;
   if (!co_await SpeedUpTrainerUpgrade(*base)) co_return false;
   if (!co_await StudyAtWarCollege(*base)) co_return false;
@@ -155,8 +155,9 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
   };
   constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"}, {10302, "SlgBuildingSubResourceDialog"},
                                 {10801, "SlgBuildingTownGateDialog"}, {11201, "SlgFirstAidDialog"},
-                                {10901, "SlgBuildingCoachDialog"},    {11001, "BuildConfirmDialog"},
-                                {10201, "SlgUpgradeDialog"},          {10101, "SlgMainCityDialog"}};
+                                {10901, "SlgBuildingCoachDialog"},    {10903, "BuildConfirmDialog"},
+                                {11001, "SlgBuildingWarCollegeDialog"}, {10201, "SlgUpgradeDialog"},
+                                {10101, "SlgMainCityDialog"}};
   std::string opened;
   for (const CampTap& camp : kCamps) {
     const std::string what = "the HUD item of camp " + std::to_string(camp.campId);
@@ -396,16 +397,16 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   co_return co_await std::move(home);
 }
 
-platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
+platform::Task<bool> DemoScript::MakeGoldForCoachCamp(camp::SLBDialog& base) {
   using namespace detail_DemoScript;
-  // The war college (camp 11001) is not built; its first level costs 8000 gold (CampLevel), of
+  // The third coach camp (camp 10903) is not built; its first level costs 8000 gold (CampLevel), of
   // which the demo account holds 5000, and gold names the items that make it as its source (97).
-  constexpr std::int32_t kWarCollege = 11001;
+  constexpr std::int32_t kCoachCamp = 10903;
   constexpr std::int32_t kGold = 1001;
   if (!base._panel) co_return Shows(false, "the base screen's HUD");
-  const auto hud = base._panel->_dict.find(kWarCollege);
-  if (!Click(hud != base._panel->_dict.end() ? hud->second.get() : nullptr, "the war college's HUD item")) co_return false;
-  auto confirm = co_await WaitVisible<home::BuildConfirmDialog>("BuildConfirmDialog", "the war college's build confirmation");
+  const auto hud = base._panel->_dict.find(kCoachCamp);
+  if (!Click(hud != base._panel->_dict.end() ? hud->second.get() : nullptr, "the third coach camp's HUD item")) co_return false;
+  auto confirm = co_await WaitVisible<home::BuildConfirmDialog>("BuildConfirmDialog", "the third coach camp's build confirmation");
   if (!confirm) co_return false;
   std::int64_t need = 0;
   for (const auto& [id, count] : confirm->needItems) need = id == kGold ? count : need;
@@ -436,7 +437,7 @@ platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
   std::string combination;
   for (const auto& [id, count] : use->_combinations)
     combination += (combination.empty() ? "" : ", ") + std::to_string(id) + " x" + std::to_string(count);
-  core::Log::Info("[Demo] reach: war college's build confirmation lacking gold opened the resource-use screen for " +
+  core::Log::Info("[Demo] reach: third coach camp's build confirmation lacking gold opened the resource-use screen for " +
                   std::to_string(need) + " gold: " + std::to_string(entries - 1) + " convertible items, the combination " +
                   combination + " making " + std::to_string(use->_combinationValue));
   if (!co_await UseGoldCombination(*use, need)) co_return false;
@@ -452,7 +453,7 @@ platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
       if (dialogs.GetDialog(name)) return false;
     return true;
   };
-  const bool gone = co_await WaitFor(closed, "the war college's screens to close");
+  const bool gone = co_await WaitFor(closed, "the third coach camp's screens to close");
   co_return gone;
 }
 

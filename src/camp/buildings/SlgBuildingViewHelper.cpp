@@ -193,7 +193,8 @@ void CoachRows(SlgBuildingViewHelper::Attrs& out, std::int32_t level, bool needA
   const config::CampCoachLevel* cur = config::CampCoachLevelTable::Instance().Get(level);
   const config::CampCoachLevel* next = config::CampCoachLevelTable::Instance().Get(core::ServerNumber::HeldSum(level, 1));
   if (!cur) {
-    platform::Debug::LogError("[SlgBuildingViewHelper] no CampCoachLevel row for level " + std::to_string(level));
+    // A coach camp not built yet (level 0) has no level of its own to show.
+    if (level != 0) platform::Debug::LogError("[SlgBuildingViewHelper] no CampCoachLevel row for level " + std::to_string(level));
     return;
   }
   const pbproto::CampType kind = pbproto::CampType::CampCoach;
