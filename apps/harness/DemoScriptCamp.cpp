@@ -410,17 +410,17 @@ platform::Task<bool> DemoScript::BuildCoachCamp(camp::SLBDialog& base) {
   if (!agent || !base._panel) co_return false;
   auto hud = [&] { return HudOf<camp::SlgMainCoachHud>(base, kCoachCamp); };
   if (!TapButton(hud(), "the third coach camp's HUD item")) co_return false;
-  auto confirm = co_await Shown<home::BuildConfirmDialog>(
-      "BuildConfirmDialog", "the third coach camp's build confirmation with its gold",
-      [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
+  auto confirm =
+      co_await Shown<home::BuildConfirmDialog>("BuildConfirmDialog", "the third coach camp's build confirmation with its gold",
+                                               [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
   if (!confirm) co_return false;
   if (!TapButton(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
   confirm.reset();
   // The server's answer starts the building; its HUD item shows the work, then the finish button.
   auto finishShown = [&] {
     camp::SlgMainCoachHud* item = hud();
-    return camp::SlgBuildingHelper::GetCampInfo(*agent, kCoachCamp) && item && item->_work &&
-           item->_work->SelectedIndex() == 2 && item->_finish;
+    return camp::SlgBuildingHelper::GetCampInfo(*agent, kCoachCamp) && item && item->_work && item->_work->SelectedIndex() == 2 &&
+           item->_finish;
   };
   if (!co_await WaitFor(finishShown, "the third coach camp's finish button")) co_return false;
   if (!TapButton(hud()->_finish, "the third coach camp's finish button")) co_return false;

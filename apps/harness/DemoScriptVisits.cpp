@@ -153,10 +153,14 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
     std::int32_t campId;
     const char* screen;
   };
-  constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"}, {10302, "SlgBuildingSubResourceDialog"},
-                                {10801, "SlgBuildingTownGateDialog"}, {11201, "SlgFirstAidDialog"},
-                                {10901, "SlgBuildingCoachDialog"},    {10903, "BuildConfirmDialog"},
-                                {11001, "SlgBuildingWarCollegeDialog"}, {10201, "SlgUpgradeDialog"},
+  constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"},
+                                {10302, "SlgBuildingSubResourceDialog"},
+                                {10801, "SlgBuildingTownGateDialog"},
+                                {11201, "SlgFirstAidDialog"},
+                                {10901, "SlgBuildingCoachDialog"},
+                                {10903, "BuildConfirmDialog"},
+                                {11001, "SlgBuildingWarCollegeDialog"},
+                                {10201, "SlgUpgradeDialog"},
                                 {10101, "SlgMainCityDialog"}};
   std::string opened;
   for (const CampTap& camp : kCamps) {
@@ -406,7 +410,8 @@ platform::Task<bool> DemoScript::MakeGoldForCoachCamp(camp::SLBDialog& base) {
   if (!base._panel) co_return Shows(false, "the base screen's HUD");
   const auto hud = base._panel->_dict.find(kCoachCamp);
   if (!Click(hud != base._panel->_dict.end() ? hud->second.get() : nullptr, "the third coach camp's HUD item")) co_return false;
-  auto confirm = co_await WaitVisible<home::BuildConfirmDialog>("BuildConfirmDialog", "the third coach camp's build confirmation");
+  auto confirm =
+      co_await WaitVisible<home::BuildConfirmDialog>("BuildConfirmDialog", "the third coach camp's build confirmation");
   if (!confirm) co_return false;
   std::int64_t need = 0;
   for (const auto& [id, count] : confirm->needItems) need = id == kGold ? count : need;
