@@ -249,6 +249,15 @@ TEST_F(ViewRulesTest, EveryKindShowsItsRowsInBothModes) {
   EXPECT_TRUE(VH::GetAttrList(6001, 1, true, false, false).empty());
 }
 
+TEST_F(ViewRulesTest, UnbuiltCoachCampShowsNoRowsWithoutAnError) {
+  core::LogCapture log;
+  EXPECT_TRUE(VH::GetAttrListByType(9001, 0, pbproto::CampType::CampCoach, true, true, false).empty());
+  EXPECT_EQ(log.Count("no CampCoachLevel row"), 0U);
+  // A built level the table lacks is still a fault of the data.
+  EXPECT_TRUE(VH::GetAttrListByType(9001, 7, pbproto::CampType::CampCoach, true, true, false).empty());
+  EXPECT_EQ(log.Count("no CampCoachLevel row for level 7"), 1U);
+}
+
 TEST_F(ViewRulesTest, PlunderRowsShowWhatWasTakenAgainstTheLimitWithItsBonus) {
   bed_.Push("CampBarrackNotify", R"({"info": {"RobCountList": [{"ItemID": 31, "Count": 120}], "CoachFixCount": 0,
                                    "StaminaItemRecoverCount": 0}})");
