@@ -99,8 +99,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
   static const std::map<std::string, SampleOpenArgument> entries = [] {
     std::map<std::string, SampleOpenArgument> e;
     // Equipment screens of the worn equipment.
-    for (const char* name :
-         {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipEnchantmentSussDialog"}) {
+    for (const char* name : {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipEnchantmentSussDialog"}) {
       e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
     }
     // The awakening opens only on a piece that can be awakened (the forge of the others opens in its place).
