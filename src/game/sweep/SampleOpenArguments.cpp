@@ -99,11 +99,10 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
   static const std::map<std::string, SampleOpenArgument> entries = [] {
     std::map<std::string, SampleOpenArgument> e;
     // Equipment screens of the worn equipment.
-    for (const char* name : {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipEnchantmentSussDialog"}) {
+    for (const char* name :
+         {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipAwakeningDialog", "EquipEnchantmentSussDialog"}) {
       e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
     }
-    // The awakening opens only on a piece that can be awakened (the forge of the others opens in its place).
-    e["EquipAwakeningDialog"] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kAwakenedEquip); });
     // The awakening attributes of the armour that has reached a step with its rolled set.
     e["EquipAwakenAttributesDialog"] =
         Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kAwakenedEquip); });
