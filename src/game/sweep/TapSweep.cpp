@@ -23,7 +23,9 @@
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "core/RunObserver.h"
+#include "game/sweep/SampleOpenArgumentsParts.h"
 #include "game/sweep/ScreenSweep.h"
+#include "hero/ui/HeroScreenCells.h"
 #include "item/ItemCells.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "platform/engine/Time.h"
@@ -1142,6 +1144,38 @@ platform::Task<> TapEachMailKind(std::set<std::string> home, int frames, TapSwee
   }
 }
 
+// The equipment detail is swept with a piece that cannot be awakened, whose forge button opens
+// the forge alone. The hero detail's slot of the awakenable piece opens the detail on it, whose
+// forge button opens the awakening instead: the detail is opened as that slot opens it and its
+// forge button tapped, into `screen`.
+constexpr const char* kEquipDetail = "EquipDetailDialog";
+
+platform::Task<> TapAwakenablePieceForge(std::set<std::string> home, int frames, TapSweepScreen* screen) {
+  auto& manager = ui::UIDialogManager::Instance();
+  hero::OpenDialogAs<hero::IEquipDetailDialog>(
+      kEquipDetail, [](hero::IEquipDetailDialog& d) { d.Assign(detail_SampleOpenArguments::kAwakenedEquip, false); });
+  std::shared_ptr<ui::UIDialog> detail;
+  for (int i = 0; i < kOpenFrames && !detail; ++i) {
+    co_await platform::Yield();
+    std::shared_ptr<ui::UIDialog> d = manager.GetDialog(kEquipDetail);
+    if (d && d->state == ui::State::Visible && !manager.IsOpening()) detail = d;
+  }
+  if (detail) {
+    for (int i = 0; i < frames; ++i) co_await platform::Yield();
+    for (const Target& target : Controls(*detail)) {
+      if (target.link || target.gesture != Gesture::Tap || !target.path.ends_with("forgeBtn")) continue;
+      Untouched self;
+      bool gone = false;
+      platform::Task<> tap = Tap(kEquipDetail, detail, target, home, frames, screen, &self, &gone);
+      co_await std::move(tap);
+      break;
+    }
+  }
+  detail = nullptr;
+  platform::Task<> back = BackHome(home);
+  co_await std::move(back);
+}
+
 }  // namespace detail_TapSweep
 
 const char* TapSweepReport::Name(TapSweepTap::Did did) {
@@ -1329,6 +1363,10 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
       if (name == kMailList && screen.shown) {
         platform::Task<> kinds = TapEachMailKind(home, frames, &screen);
         co_await std::move(kinds);
+      }
+      if (name == kEquipDetail && screen.shown) {
+        platform::Task<> awaken = TapAwakenablePieceForge(home, frames, &screen);
+        co_await std::move(awaken);
       }
     }
     // A tap may end an overlay of home's (the tutorial's guide ends once its step is done): home is
