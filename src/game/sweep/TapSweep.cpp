@@ -1035,8 +1035,34 @@ platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance(int fra
   co_return std::dynamic_pointer_cast<minigame::MiniGameEntrance>(opened.dialog);
 }
 
-platform::Task<> TapEachGamesLevelChoice(std::set<std::string> home, int frames, TapSweepScreen* screen) {
+// Waits, up to kOpenFrames, for the screen `name` to stand visible with no other screen opening; the
+// screen, or null.
+platform::Task<std::shared_ptr<ui::UIDialog>> WaitShownDialog(const char* name) {
   auto& manager = ui::UIDialogManager::Instance();
+  for (int i = 0; i < kOpenFrames; ++i) {
+    co_await platform::Yield();
+    std::shared_ptr<ui::UIDialog> d = manager.GetDialog(name);
+    if (d && d->state == ui::State::Visible && !manager.IsOpening()) co_return d;
+  }
+  co_return nullptr;
+}
+
+// After `frames` frames, taps the first of the screen's controls whose path ends with `suffix`, into
+// `screen`.
+platform::Task<> TapFirstEndingWith(const char* name, std::shared_ptr<ui::UIDialog> dialog, std::string suffix,
+                                    std::set<std::string> home, int frames, TapSweepScreen* screen) {
+  for (int i = 0; i < frames; ++i) co_await platform::Yield();
+  for (const Target& target : Controls(*dialog)) {
+    if (target.link || target.gesture != Gesture::Tap || !target.path.ends_with(suffix)) continue;
+    Untouched self;
+    bool gone = false;
+    platform::Task<> tap = Tap(name, dialog, target, home, frames, screen, &self, &gone);
+    co_await std::move(tap);
+    break;
+  }
+}
+
+platform::Task<> TapEachGamesLevelChoice(std::set<std::string> home, int frames, TapSweepScreen* screen) {
   platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> first = OpenEntrance(frames);
   std::shared_ptr<minigame::MiniGameEntrance> list = co_await std::move(first);
   const std::size_t games = list && list->_list ? list->ShowGameIds.size() : 0;
@@ -1054,22 +1080,12 @@ platform::Task<> TapEachGamesLevelChoice(std::set<std::string> home, int frames,
     const bool lineUp = shown && game < shown->ShowGameIds.size() && shown->ShowGameIds[game] == kHeroTestGame;
     std::shared_ptr<ui::UIDialog> choice;
     if (button && !lineUp && button->FireClick()) {
-      for (int i = 0; i < kOpenFrames && !choice; ++i) {
-        co_await platform::Yield();
-        std::shared_ptr<ui::UIDialog> d = manager.GetDialog(kLevelChoice);
-        if (d && d->state == ui::State::Visible && !manager.IsOpening()) choice = d;
-      }
+      platform::Task<std::shared_ptr<ui::UIDialog>> wait = WaitShownDialog(kLevelChoice);
+      choice = co_await std::move(wait);
     }
     if (choice) {
-      for (int i = 0; i < frames; ++i) co_await platform::Yield();
-      for (const Target& target : Controls(*choice)) {
-        if (target.link || target.gesture != Gesture::Tap || !target.path.ends_with(".btnEntry")) continue;
-        Untouched self;
-        bool gone = false;
-        platform::Task<> tap = Tap(kLevelChoice, choice, target, home, frames, screen, &self, &gone);
-        co_await std::move(tap);
-        break;
-      }
+      platform::Task<> tap = TapFirstEndingWith(kLevelChoice, choice, ".btnEntry", home, frames, screen);
+      co_await std::move(tap);
     }
     shown = nullptr;
     choice = nullptr;
@@ -1151,25 +1167,13 @@ platform::Task<> TapEachMailKind(std::set<std::string> home, int frames, TapSwee
 constexpr const char* kEquipDetail = "EquipDetailDialog";
 
 platform::Task<> TapAwakenablePieceForge(std::set<std::string> home, int frames, TapSweepScreen* screen) {
-  auto& manager = ui::UIDialogManager::Instance();
   hero::OpenDialogAs<hero::IEquipDetailDialog>(
       kEquipDetail, [](hero::IEquipDetailDialog& d) { d.Assign(detail_SampleOpenArguments::kAwakenedEquip, false); });
-  std::shared_ptr<ui::UIDialog> detail;
-  for (int i = 0; i < kOpenFrames && !detail; ++i) {
-    co_await platform::Yield();
-    std::shared_ptr<ui::UIDialog> d = manager.GetDialog(kEquipDetail);
-    if (d && d->state == ui::State::Visible && !manager.IsOpening()) detail = d;
-  }
+  platform::Task<std::shared_ptr<ui::UIDialog>> wait = WaitShownDialog(kEquipDetail);
+  std::shared_ptr<ui::UIDialog> detail = co_await std::move(wait);
   if (detail) {
-    for (int i = 0; i < frames; ++i) co_await platform::Yield();
-    for (const Target& target : Controls(*detail)) {
-      if (target.link || target.gesture != Gesture::Tap || !target.path.ends_with("forgeBtn")) continue;
-      Untouched self;
-      bool gone = false;
-      platform::Task<> tap = Tap(kEquipDetail, detail, target, home, frames, screen, &self, &gone);
-      co_await std::move(tap);
-      break;
-    }
+    platform::Task<> tap = TapFirstEndingWith(kEquipDetail, detail, "forgeBtn", home, frames, screen);
+    co_await std::move(tap);
   }
   detail = nullptr;
   platform::Task<> back = BackHome(home);
