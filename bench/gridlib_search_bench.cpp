@@ -20,6 +20,7 @@
 #include "BenchAllocations.h"
 #include "gridlib/GridFile.h"
 #include "gridlib/SearchGrid.h"
+#include "gridlib/testing/GridFileWriter.h"
 #include "gridlib/wire/grid_file.pb.h"
 #include "net/messages/Codec.h"
 
@@ -268,7 +269,7 @@ std::vector<std::uint8_t> TenThousandCellFile() {
       }
     }
   }
-  grid.OnCommonBeforeSerialize(true);
+  gridlib::testing::DataGridsBeforeSerialize(grid, true);
   gridlib::wire::GridBase root;
   root.Setid(1);
   root.SetgridType(1);

@@ -120,9 +120,7 @@ class Grid : public GridBase {
   // The file reader's after-read hook: unpacks the data grids, then the extra containers.
   void OnPBAfterDeserialize() override;
   virtual void OnCommonAfterDeserialize(bool isPb);
-  virtual void OnCommonBeforeSerialize(bool isPb);
-  // The engine's own storage callbacks: keep only hand-placed (MANUAL) grids.
-  void OnBeforeSerialize() { OnCommonBeforeSerialize(false); }
+  // The engine's own restore callback: keeps only hand-placed (MANUAL) grids.
   void OnAfterDeserialize() { OnCommonAfterDeserialize(false); }
 
   // Runs action once per element, in order, on the calling thread.
@@ -136,7 +134,6 @@ class Grid : public GridBase {
   void OnAfterRefreshAll(bool isResize) override;
   void DataGridsAfterDeserialize(bool isPb);
   void ExtraContainerAfterDeserialize();
-  void DataGridsBeforeSerialize(bool isPb);
 
  private:
   void ResizeCopy();

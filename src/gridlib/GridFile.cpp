@@ -20,8 +20,7 @@ void DecodeOrFail(std::span<const std::uint8_t> bytes, Message& msg, const std::
 }
 
 // --- values --------------------------------------------------------------------
-// A reader takes an absent field as its default; a writer leaves out scalars
-// equal to their default and writes every vector (vectors always exist).
+// An absent field reads as its default.
 
 Point FromWire(const pbproto::Ref<wire::Point>& p) { return p ? Point(p->X(), p->Y()) : Point(); }
 platform::Vector2 FromWire(const pbproto::Ref<wire::Vector2>& v) {
@@ -31,20 +30,6 @@ platform::Vector3 FromWire(const pbproto::Ref<wire::Vector3>& v) {
   return v ? platform::Vector3(v->x(), v->y(), v->z()) : platform::Vector3();
 }
 platform::Vector3 FromWire(const wire::Vector3& v) { return {v.x(), v.y(), v.z()}; }
-
-wire::Point ToWire(Point p) {
-  wire::Point w;
-  if (p.X != 0) w.SetX(p.X);
-  if (p.Y != 0) w.SetY(p.Y);
-  return w;
-}
-wire::Vector3 ToWire(platform::Vector3 v) {
-  wire::Vector3 w;
-  if (v.x != 0) w.Setx(v.x);
-  if (v.y != 0) w.Sety(v.y);
-  if (v.z != 0) w.Setz(v.z);
-  return w;
-}
 
 // --- cell data -----------------------------------------------------------------
 
@@ -67,25 +52,6 @@ std::shared_ptr<TemplateGrid> FromWire(const wire::TemplateGrid& w) {
   return d;
 }
 
-wire::StaticBlockData ToWire(const StaticBlockData& d) {
-  wire::StaticBlockData w;
-  if (d.IsBlock) w.SetIsBlock(true);
-  return w;
-}
-wire::SquareFlowCell ToWire(const SquareFlowCell& d) {
-  wire::SquareFlowCell w;
-  w.dir = ToWire(d.dir);
-  if (d.neighbourCount != 0) w.SetneighbourCount(d.neighbourCount);
-  w.rawDir = ToWire(d.rawDir);
-  return w;
-}
-wire::TemplateGrid ToWire(const TemplateGrid& d) {
-  wire::TemplateGrid w;
-  if (d.Id != 0) w.SetId(d.Id);
-  if (!d.Name.empty()) w.SetName(d.Name);
-  return w;
-}
-
 template <class Cell, class WireGrid>
 bool DecodeCells(std::span<const std::uint8_t> bytes, IDataGrid& grid) {
   auto* target = dynamic_cast<DynamicDataGrid<Cell>*>(&grid);
@@ -99,21 +65,6 @@ bool DecodeCells(std::span<const std::uint8_t> bytes, IDataGrid& grid) {
     }
     target->SetData(p, entry.value ? FromWire(*entry.value) : nullptr);
   }
-  return true;
-}
-
-template <class Cell, class WireGrid>
-bool EncodeCells(IDataGrid& grid, Bytes& out) {
-  auto* source = dynamic_cast<DynamicDataGrid<Cell>*>(&grid);
-  if (!source) return false;
-  WireGrid msg;
-  msg.mData.reserve(source->Entries().size());
-  for (const auto& [p, value] : source->Entries()) {
-    auto& entry = msg.mData.emplace_back();
-    entry.key = ToWire(p);
-    if (value) entry.value = ToWire(*value);
-  }
-  out = pbproto::Encode(msg);
   return true;
 }
 
@@ -189,14 +140,6 @@ void DecodeDataGridPayload(std::span<const std::uint8_t> bytes, IDataGrid& grid)
   throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) + " has no message form");
 }
 
-std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid) {
-  Bytes out;
-  if (EncodeCells<StaticBlockData, wire::StaticBlockGrid>(grid, out)) return out;
-  if (EncodeCells<SquareFlowCell, wire::SquareFlowGrid>(grid, out)) return out;
-  if (EncodeCells<TemplateGrid, wire::TemplateGridGrid>(grid, out)) return out;
-  throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) + " has no message form");
-}
-
 void DecodeExtraPayload(std::span<const std::uint8_t> bytes, IExtraDataContainer& container) {
   wire::IExtraDataContainer msg;
   DecodeOrFail(bytes, msg, "container of " + std::string(container.GetElementTypeName()));
@@ -219,7 +162,7 @@ void DecodeExtraPayload(std::span<const std::uint8_t> bytes, IExtraDataContainer
   }
 }
 
-// --- the grid's after-read and before-store hooks ----------------------------
+// --- the grid's after-read hook ------------------------------------------------
 
 void Grid::OnPBAfterDeserialize() {
   OnCommonAfterDeserialize(true);
@@ -228,14 +171,10 @@ void Grid::OnPBAfterDeserialize() {
 
 void Grid::OnCommonAfterDeserialize(bool isPb) { DataGridsAfterDeserialize(isPb); }
 
-void Grid::OnCommonBeforeSerialize(bool isPb) { DataGridsBeforeSerialize(isPb); }
-
-namespace {
 bool IsManual(IDataGrid& grid) {
   const std::shared_ptr<ICellData> data = grid.GetDefaultData();
   return data && data->BakeType() == CellBakeType::MANUAL;
 }
-}  // namespace
 
 // Entries are unpacked in file order on the loading thread, so the first grid
 // of a repeated cell type is the one kept.
@@ -265,15 +204,6 @@ void Grid::ExtraContainerAfterDeserialize() {
     platform::Debug::Log("[GridSerializer] ExtraContainerAfterDeserialize error  GridID " + std::to_string(id) + " Type:Grid ");
   }
   mExtraSerializerList.clear();
-}
-
-void Grid::DataGridsBeforeSerialize(bool isPb) {
-  mSerializerList.clear();
-  std::erase_if(mDataGrids, [](const auto& entry) { return entry.first == CellType(0); });
-  for (const auto& [type, grid] : mDataGrids) {
-    if (!isPb && !IsManual(*grid)) continue;
-    mSerializerList.emplace_back(type.mType, EncodeDataGridPayload(*grid));
-  }
 }
 
 }  // namespace gridlib

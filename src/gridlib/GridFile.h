@@ -38,9 +38,13 @@ class GridFileError : public std::runtime_error {
 void ReadGridFile(std::span<const std::uint8_t> bytes, Grid& grid);
 
 // Data grid payloads (the `bytes` of an mSerializerList entry) of the three
-// stored cell types; other grids have no message form and throw.
+// stored cell types; other grids have no message form and throw. The client
+// only reads them: the packer is the grid test kit's (gridlib::testing).
 void DecodeDataGridPayload(std::span<const std::uint8_t> bytes, IDataGrid& grid);
-std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid);
+
+// Whether the grid's default cell data is placed by hand (bake type MANUAL):
+// the engine's own storage keeps only those grids.
+bool IsManual(IDataGrid& grid);
 
 // Extra payloads (the `bytes` of an mExtraSerializerList entry): the container
 // base with the one sub-type field of the container's element class. Without

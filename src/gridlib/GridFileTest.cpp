@@ -146,7 +146,7 @@ TEST(GridFileTest, ANegativeAddressIsATenByteVarint) {
   // The writer gives the same bytes.
   Grid written;
   written.GetDataGrid<gridlib::StaticBlockData>(2)->SetData({-1, 2}, std::make_shared<gridlib::StaticBlockData>());
-  written.OnCommonBeforeSerialize(true);
+  gridlib::testing::DataGridsBeforeSerialize(written, true);
   ASSERT_EQ(written.mSerializerList.size(), 1u);
   EXPECT_EQ(written.mSerializerList[0].bytes, BlockGrid({cell}));
 }
@@ -203,7 +203,7 @@ TEST(GridFileTest, InitSetsUpOnceAndLogsOnce) {
 
 TEST(GridFileTest, TheEngineStorageKeepsOnlyHandPlacedGrids) {
   auto grid = gridlib::testing::MakeSampleGrid();
-  grid->OnBeforeSerialize();
+  gridlib::testing::DataGridsBeforeSerialize(*grid, false);
   std::vector<std::int32_t> types;
   for (const auto& s : grid->mSerializerList) types.push_back(s.cellType);
   EXPECT_EQ(types, (std::vector<std::int32_t>{2, 1}));  // the square-flow grid is computed, not stored

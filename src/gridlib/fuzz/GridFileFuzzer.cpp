@@ -9,6 +9,7 @@
 
 #include "gridlib/GridFile.h"
 #include "gridlib/SearchGrid.h"
+#include "gridlib/testing/GridFileWriter.h"
 #include "platform/engine/LogStream.h"
 
 namespace {
@@ -28,12 +29,12 @@ void Exercise(gridlib::Grid& grid) {
     search.SearchPathSync({0, 0}, {max.X - 1, max.Y - 1}, nullptr, nullptr);
   }
   // Data grids write back to payloads that read back to the same payloads.
-  grid.OnCommonBeforeSerialize(true);
+  gridlib::testing::DataGridsBeforeSerialize(grid, true);
   for (const gridlib::DataGridSerializer& entry : grid.mSerializerList) {
     auto again = gridlib::ReflectHelper::CreateDataGridType(entry.cellType);
     if (!again) __builtin_trap();
     gridlib::DecodeDataGridPayload(entry.bytes, *again);
-    if (gridlib::EncodeDataGridPayload(*again) != entry.bytes) __builtin_trap();
+    if (gridlib::testing::EncodeDataGridPayload(*again) != entry.bytes) __builtin_trap();
   }
 }
 

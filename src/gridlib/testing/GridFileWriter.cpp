@@ -81,7 +81,7 @@ std::string ContainerDifference(const IExtraDataContainer& a, const IExtraDataCo
 
 std::string Describe(Point p) { return p.ToString(); }
 
-// --- the extra containers' writer: the client reads them only ---------------------
+// --- the data grids' and the extra containers' writers: the client reads them only ----
 // Components and scalars equal to their default are left out; every vector is written.
 
 template <class Wire>
@@ -99,6 +99,47 @@ wire::Vector3 Vec(platform::Vector3 v) {
   PutXY(w, v.x, v.y);
   if (v.z != 0) w.Setz(v.z);
   return w;
+}
+
+wire::Point Vec(Point p) {
+  wire::Point w;
+  if (p.X != 0) w.SetX(p.X);
+  if (p.Y != 0) w.SetY(p.Y);
+  return w;
+}
+
+wire::StaticBlockData CellToWire(const StaticBlockData& d) {
+  wire::StaticBlockData w;
+  if (d.IsBlock) w.SetIsBlock(true);
+  return w;
+}
+wire::SquareFlowCell CellToWire(const SquareFlowCell& d) {
+  wire::SquareFlowCell w;
+  w.dir = Vec(d.dir);
+  if (d.neighbourCount != 0) w.SetneighbourCount(d.neighbourCount);
+  w.rawDir = Vec(d.rawDir);
+  return w;
+}
+wire::TemplateGrid CellToWire(const TemplateGrid& d) {
+  wire::TemplateGrid w;
+  if (d.Id != 0) w.SetId(d.Id);
+  if (!d.Name.empty()) w.SetName(d.Name);
+  return w;
+}
+
+template <class Cell, class WireGrid>
+bool EncodeCells(IDataGrid& grid, std::vector<std::uint8_t>& out) {
+  auto* source = dynamic_cast<DynamicDataGrid<Cell>*>(&grid);
+  if (!source) return false;
+  WireGrid msg;
+  msg.mData.reserve(source->Entries().size());
+  for (const auto& [p, value] : source->Entries()) {
+    auto& entry = msg.mData.emplace_back();
+    entry.key = Vec(p);
+    if (value) entry.value = CellToWire(*value);
+  }
+  out = pbproto::Encode(msg);
+  return true;
 }
 
 wire::SceneObject ElementToWire(const SceneObject& e) {
@@ -137,6 +178,23 @@ void PackGroups(const ExtraDataContainer<T>& container, WireContainer& w) {
 
 }  // namespace
 
+std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid) {
+  std::vector<std::uint8_t> out;
+  if (EncodeCells<StaticBlockData, wire::StaticBlockGrid>(grid, out)) return out;
+  if (EncodeCells<SquareFlowCell, wire::SquareFlowGrid>(grid, out)) return out;
+  if (EncodeCells<TemplateGrid, wire::TemplateGridGrid>(grid, out)) return out;
+  throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) + " has no message form");
+}
+
+void DataGridsBeforeSerialize(Grid& grid, bool isPb) {
+  grid.mSerializerList.clear();
+  std::erase_if(grid.mDataGrids, [](const auto& entry) { return entry.first == CellType(0); });
+  for (const auto& [type, data] : grid.mDataGrids) {
+    if (!isPb && !IsManual(*data)) continue;
+    grid.mSerializerList.emplace_back(type.mType, EncodeDataGridPayload(*data));
+  }
+}
+
 std::vector<std::uint8_t> EncodeExtraPayload(const IExtraDataContainer& container) {
   wire::IExtraDataContainer msg;
   if (const auto* c = dynamic_cast<const ExtraDataContainer<SceneObject>*>(&container)) {
@@ -153,7 +211,7 @@ std::vector<std::uint8_t> EncodeExtraPayload(const IExtraDataContainer& containe
 }
 
 std::vector<std::uint8_t> WriteGridFile(Grid& grid) {
-  grid.OnCommonBeforeSerialize(true);
+  DataGridsBeforeSerialize(grid, true);
   wire::GridBase head;
   wire::Grid& part = head.grid.emplace();
   for (const DataGridSerializer& s : grid.mSerializerList) {

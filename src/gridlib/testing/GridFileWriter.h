@@ -17,10 +17,22 @@
 
 namespace gridlib::testing {
 
-// Packs the grid's data grids (the before-store hook) and its extra containers
+// Packs the grid's data grids (DataGridsBeforeSerialize) and its extra containers
 // and writes the root with field 11 first, then fields 1 to 10 that differ
 // from their defaults, as the map-making tool does.
 std::vector<std::uint8_t> WriteGridFile(Grid& grid);
+
+// The data grids' packer of the map-making tool and of the engine's own storage
+// (the client writes no grid file): empties mSerializerList, drops the endless
+// grid of cell type 0 (never stored) and appends one entry a data grid, in
+// mDataGrids' order; with isPb false (the engine's storage) only hand-placed
+// (MANUAL) grids.
+void DataGridsBeforeSerialize(Grid& grid, bool isPb);
+
+// A data grid payload (the `bytes` of an mSerializerList entry) of the three
+// stored cell types; another grid has no message form and throws a GridFileError.
+// Scalars equal to their default are left out; every vector is written.
+std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid);
 
 // An extra payload (the `bytes` of an mExtraSerializerList entry): the container
 // base with the one sub-type field of the container's element class. A
