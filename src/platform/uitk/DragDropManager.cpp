@@ -4,44 +4,6 @@
 
 namespace platform {
 
-DragDropManager& DragDropManager::Inst() {
-  static DragDropManager manager;
-  return manager;
-}
-
-void DragDropManager::StartDrag(GObject* source, std::any data) {
-  source_ = source;
-  data_ = std::move(data);
-  dragging_ = true;
-}
-
-void DragDropManager::Cancel() {
-  source_ = nullptr;
-  data_.reset();
-  dragging_ = false;
-}
-
-bool DragDropManager::DropOn(GObject* target) {
-  if (!dragging_ || !target || !Stage::Inst().Touchable()) {
-    Cancel();
-    return false;
-  }
-  EventContext ctx;
-  ctx.initiator = target;
-  ctx.data = std::move(data_);
-  Cancel();
-  bool heard = false;
-  // Keep the chain alive while listeners run.
-  auto keep = target->weak_from_this().lock();
-  for (GObject* o = target; o && !ctx.propagationStopped; o = o->Parent()) {
-    if (o->OnDrop().IsEmpty()) continue;
-    ctx.sender = o;
-    o->OnDrop().Call(ctx);
-    heard = true;
-  }
-  return heard;
-}
-
 bool DropOnTouchTarget(GObject* source, std::any data) {
   GObject* target = Stage::Inst().TouchTarget();
   // Keep the chain alive while the listener runs.

@@ -161,7 +161,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void FocusOut();
   EventListener& OnFocusIn() { return onFocusIn_; }
   EventListener& OnFocusOut() { return onFocusOut_; }
-  // Something was dropped on the object; bubbles to the parents (DragDropManager.h).
+  // Something was dropped on the object (DropOnTouchTarget, DragDropManager.h).
   EventListener& OnDrop() { return onDrop_; }
 
   // Leaves the parent and marks the object disposed; a component disposes its

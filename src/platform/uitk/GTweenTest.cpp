@@ -11,7 +11,6 @@
 #include "core/testing/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/testing/TestPlayer.h"
-#include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/GTween.h"
@@ -86,35 +85,6 @@ TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
   player.StepFrames(1, 0.25);
   EXPECT_NEAR(sineOut->Value().x, std::sin(std::numbers::pi / 8), 1e-5)
       << "a sine-out tween moves by the sine of its quarter turn";
-}
-
-TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {
-  Stage::Inst().Reset();
-  auto root = std::make_shared<GComponent>("bag");
-  auto row = std::make_shared<GComponent>("row");
-  auto slot = std::make_shared<GObject>("slot");
-  root->AddChild(row);
-  row->AddChild(slot);
-  std::vector<std::string> heard;
-  root->OnDrop().Add([&](EventContext& ctx) { heard.push_back("bag:" + std::to_string(std::any_cast<int>(ctx.data))); });
-  slot->OnDrop().Add([&](EventContext& ctx) { heard.push_back("slot"); });
-  auto& dd = DragDropManager::Inst();
-  EXPECT_FALSE(dd.DropOn(slot.get()));  // no drag running
-  dd.StartDrag(slot.get(), std::any(7));
-  EXPECT_TRUE(dd.DropOn(slot.get()));
-  EXPECT_EQ(heard, (std::vector<std::string>{"slot", "bag:7"}));
-  row->OnDrop().Add([&](EventContext& ctx) {
-    heard.push_back("row");
-    ctx.StopPropagation();
-  });
-  heard.clear();
-  dd.StartDrag(slot.get(), std::any(8));
-  dd.DropOn(slot.get());
-  EXPECT_EQ(heard, (std::vector<std::string>{"slot", "row"}));
-  Stage::Inst().SetTouchable(false);
-  dd.StartDrag(slot.get(), std::any(9));
-  EXPECT_FALSE(dd.DropOn(slot.get()));
-  Stage::Inst().Reset();
 }
 
 TEST(GTweenTest, RotationTweensTurnTheObjectFromWhereItStandsWithTheirEase) {
