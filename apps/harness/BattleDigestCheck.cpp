@@ -152,9 +152,8 @@ bool CheckBattleDigests(const battle::BattleWorld& shown, const std::string& wha
     return false;
   }
   if (run.firstDifference != 0) {
-    core::Log::Error("[Demo] " + what + ": two runs of its start data from seed " + std::to_string(seed) +
-                     " part at frame " + std::to_string(run.firstDifference) + ": digest " + Hex(run.first) + " against " +
-                     Hex(run.second));
+    core::Log::Error("[Demo] " + what + ": two runs of its start data from seed " + std::to_string(seed) + " part at frame " +
+                     std::to_string(run.firstDifference) + ": digest " + Hex(run.first) + " against " + Hex(run.second));
     return false;
   }
   core::Log::Info("[Demo] " + what + ": two runs of its start data from seed " + std::to_string(seed) + " agree on " +
