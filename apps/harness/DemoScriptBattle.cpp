@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleDigestCheck.h"
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "DemoScriptWaits.h"
@@ -439,6 +440,8 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
                      std::to_string(modes::ChapterHelper::CurSection()) + ")");
     co_return false;
   }
+  // The battle's simulation is the same from one seed: its start data run twice more, headless.
+  if (!CheckBattleDigests(*world, what)) co_return false;
   DemoScript::TapFastestSpeed(*battleDialog);
   core::Log::Info("[Demo] the battle of map " + std::to_string(world->map.mapId) + " runs at speed " +
                   std::to_string(world->speed) + ", " + std::to_string(world->timeMax) + " s at most");

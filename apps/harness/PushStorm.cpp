@@ -1,4 +1,6 @@
 #include "PushStorm.h"
+
+#include "BattleDigestCheck.h"
 #include "PushStormRotation.h"
 
 #include <algorithm>
@@ -792,6 +794,15 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     std::fprintf(stderr, "[Storm] battle %d: a push entered a battle of type %d before the asked section\n", b.number,
                  static_cast<int>(world->battleType));
     co_return;
+  }
+  // The first two battles' simulation is the same from one seed: their start data run twice more,
+  // headless; two runs that part are a fault of the storm.
+  if (b.number < 2) {
+    const BattleDigestRun twice = RunBattleTwice(*world, world->map.mapId, 900);
+    if (twice.started && twice.firstDifference != 0) {
+      core::Log::Error("[Storm] battle " + std::to_string(b.number) + " on map " + std::to_string(world->map.mapId) +
+                       ": two runs of its start data part at frame " + std::to_string(twice.firstDifference));
+    }
   }
   const std::weak_ptr<const void> alive = world->LifeToken();
   // The battle's own screens: pop-ups a push opens over them are closed before the result's OK,
