@@ -13,7 +13,7 @@
 #include "config/CampLevelTable.h"
 #include "config/HeroQualityTable.h"
 #include "config/SkinStarTable.h"
-#include "config/TableCatalogue.h"
+#include "packing/TableCatalogue.h"
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "data/ReadStream.h"

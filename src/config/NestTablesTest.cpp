@@ -22,7 +22,7 @@
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgPolicyBuffTable.h"
 #include "config/SlgVersionTable.h"
-#include "config/TableCatalogue.h"
+#include "packing/TableCatalogue.h"
 #include "config/testing/PackedTables.h"
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"

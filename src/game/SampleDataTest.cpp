@@ -53,7 +53,7 @@
 #include "config/SystemPopupTable.h"
 #include "config/SystemTipTable.h"
 #include "config/SystemUnlockTable.h"
-#include "config/TableCatalogue.h"
+#include "packing/TableCatalogue.h"
 #include "config/UITemplateTable.h"
 #include "config/testing/PackedTables.h"
 #include "data/BinaryBundle.h"
