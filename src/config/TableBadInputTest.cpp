@@ -19,10 +19,10 @@
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BinarySerialization.h"
-#include "packing/BundleBuilder.h"
-#include "packing/Gzip.h"
 #include "data/BundleFilesManager.h"
 #include "data/TableManager.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 

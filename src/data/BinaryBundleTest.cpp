@@ -18,9 +18,9 @@
 #include "core/BinaryWriter.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinarySerialization.h"
+#include "data/LZ4Helper.h"
 #include "packing/BundleBuilder.h"
 #include "packing/Gzip.h"
-#include "data/LZ4Helper.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "core/BinaryWriter.h"
 #include "core/testing/LogCapture.h"
-#include "packing/BundleBuilder.h"
-#include "packing/Gzip.h"
 #include "data/TableManager.h"
 #include "data/testing/TestRecords.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
-#include "packing/BundleBuilder.h"
-#include "packing/Gzip.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "data/testing/TestRecords.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
-#include "packing/BundleBuilder.h"
-#include "packing/Gzip.h"
 #include "data/TableHelper.h"
 #include "data/testing/TestRecords.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "common/ToolFiles.h"
-#include "packing/TableCatalogue.h"
 #include "config/Tables.h"
 #include "core/BinaryWriter.h"
-#include "packing/BundleBuilder.h"
-#include "packing/Gzip.h"
 #include "data/ReadStream.h"
 #include "data/Table.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
+#include "packing/TableCatalogue.h"
 
 namespace fs = std::filesystem;
 

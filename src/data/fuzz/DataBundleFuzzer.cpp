@@ -14,10 +14,10 @@
 
 #include "FuzzTables.h"
 #include "data/BinaryBundle.h"
-#include "packing/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
 #include "data/RetiredRows.h"
+#include "packing/BundleBuilder.h"
 
 namespace {
 
