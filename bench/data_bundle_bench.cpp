@@ -10,8 +10,8 @@
 
 #include "BenchRatios.h"
 #include "data/BinaryBundle.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const BundleBenchData& BundleBenchFixture() {
   static const BundleBenchData data = [] {
     BundleBenchData d;
     std::mt19937 rng(7);
-    data::BundleBuilder builder;
+    packing::BundleBuilder builder;
     std::size_t total = 0;
     for (int i = 0; total < (30u << 20); ++i) {
       std::vector<std::uint8_t> file(8 * 1024 + (rng() % 8192));
@@ -39,7 +39,7 @@ const BundleBenchData& BundleBenchFixture() {
     }
     const std::vector<std::uint8_t> body = builder.Build();
     d.bodySize = body.size();
-    d.gzip = data::LZ4Helper::Compress(body);
+    d.gzip = packing::Gzip(body);
     return d;
   }();
   return data;

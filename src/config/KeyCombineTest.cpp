@@ -13,10 +13,10 @@
 #include "config/CampLevelTable.h"
 #include "config/HeroQualityTable.h"
 #include "config/SkinStarTable.h"
-#include "config/TableCatalogue.h"
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "data/ReadStream.h"
+#include "packing/TableCatalogue.h"
 
 namespace {
 

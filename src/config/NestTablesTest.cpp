@@ -22,9 +22,9 @@
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgPolicyBuffTable.h"
 #include "config/SlgVersionTable.h"
-#include "config/TableCatalogue.h"
 #include "config/testing/PackedTables.h"
 #include "core/testing/LogCapture.h"
+#include "packing/TableCatalogue.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {

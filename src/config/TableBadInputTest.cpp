@@ -19,10 +19,10 @@
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BinarySerialization.h"
-#include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
-#include "data/LZ4Helper.h"
 #include "data/TableManager.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 
@@ -116,9 +116,9 @@ TEST(TableBadInputTest, TableManagerLogsADamagedFileAndLeavesTheTableUnloaded) {
   table.Unload();
   // The same file read under a name whose bytes are cut inside the key index.
   data::BinaryBundle cut("Default", true);
-  data::BundleBuilder builder;
+  packing::BundleBuilder builder;
   builder.Add("Item.csv", BiBytes(file.begin(), file.end() - 5));
-  cut.LoadBin("data_data", data::LZ4Helper::Compress(builder.Build()), true);
+  cut.LoadBin("data_data", packing::Gzip(builder.Build()), true);
   data::BundleFilesManager files(cut);
   files.Init("unused", true);
   data::TableManager manager(files);

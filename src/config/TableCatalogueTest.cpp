@@ -1,7 +1,7 @@
 // The table catalogue checked against the catalogue as the design states it: the counts of
 // record classes, registered, nested and block tables, the kinds and keys, the registry's
 // order and Instance(), and that every generated class is what the schema says it is.
-#include "config/TableCatalogue.h"
+#include "packing/TableCatalogue.h"
 
 #include <gtest/gtest.h>
 

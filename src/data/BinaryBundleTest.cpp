@@ -18,8 +18,9 @@
 #include "core/BinaryWriter.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinarySerialization.h"
-#include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes BbText(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 Bytes BbBody() {
-  data::BundleBuilder b;
+  packing::BundleBuilder b;
   b.Add("Item.CSV", BbText("items"));
   b.Add("Activity/1203-2/ActivityQuest.Csv", BbText("quests"));
   b.Add("Hero.csv", BbText("heroes"));
@@ -53,7 +54,7 @@ Bytes BbBodyWithEntry(std::int32_t offset, std::int32_t length) {
 TEST(BinaryBundleTest, IndexListsEveryFileWithItsExtensionLowerCased) {
   core::LogCapture log;
   data::BinaryBundle bundle("Test", true);
-  const Bytes gz = data::LZ4Helper::Compress(BbBody());
+  const Bytes gz = packing::Gzip(BbBody());
   bundle.LoadBin("data_data", gz, true);
   ASSERT_TRUE(bundle.IsBinLoaded());
 
@@ -90,7 +91,7 @@ TEST(BinaryBundleTest, StreamsReadTheBodyInPlace) {
 
 TEST(BinaryBundleTest, SecondLoadDoesNothingAndSecondParseOfAGzipBundleLeavesItAsItWas) {
   data::BinaryBundle bundle("Test", true);
-  bundle.LoadBin("data_data", data::LZ4Helper::Compress(BbBody()), true);
+  bundle.LoadBin("data_data", packing::Gzip(BbBody()), true);
   const std::uint8_t* before = bundle.BinData().data();
   const std::size_t size = bundle.BinData().size();
   const auto files = bundle.Files().size();
@@ -120,9 +121,9 @@ TEST(BinaryBundleTest, StreamBeforeLoadIsAnError) {
 
 // Broken bodies: logged, nothing registered, no crash.
 TEST(BinaryBundleTest, BrokenBodiesAreLoggedAndRegisterNothing) {
-  Bytes corrupt = data::LZ4Helper::Compress(BbBody());
+  Bytes corrupt = packing::Gzip(BbBody());
   for (std::size_t i = 12; i < corrupt.size() - 8; ++i) corrupt[i] ^= 0x5A;
-  Bytes truncatedGzip = data::LZ4Helper::Compress(BbBody());
+  Bytes truncatedGzip = packing::Gzip(BbBody());
   truncatedGzip.resize(truncatedGzip.size() / 2);
   Bytes indexTooLarge = BbBody();
   indexTooLarge[0] = 0xFF;
@@ -132,7 +133,7 @@ TEST(BinaryBundleTest, BrokenBodiesAreLoggedAndRegisterNothing) {
   Bytes truncatedEntry = BbBodyWithEntry(4, 4);
   truncatedEntry.resize(truncatedEntry.size() - 2);  // the entry's length lacks two bytes
   truncatedEntry[0] = static_cast<std::uint8_t>(truncatedEntry[0] - 2);
-  data::BundleBuilder dup;
+  packing::BundleBuilder dup;
   dup.Add("a.CSV", BbText("1"));
   dup.Add("a.csv", BbText("2"));
 
@@ -164,7 +165,7 @@ TEST(BinaryBundleTest, BrokenBodiesAreLoggedAndRegisterNothing) {
 
 TEST(BinaryBundleTest, GzipStreamInflatingPastTheCapIsRefused) {
   const Bytes zeros(1 << 20, 0);
-  const Bytes bomb = data::LZ4Helper::Compress(zeros, 9);
+  const Bytes bomb = packing::Gzip(zeros, 9);
   ASSERT_LT(bomb.size(), 4096u);
   core::LogCapture log;
   data::BinaryBundle bundle("Bomb", true);
@@ -215,7 +216,7 @@ TEST(BinaryBundleTest, FileKeyLowerCasesEveryOccurrenceOfTheExtension) {
 
 TEST(LZ4HelperTest, InflatesWholeStreamsAndRefusesBrokenOnes) {
   const Bytes text = BbText(std::string(5000, 'x') + "end");
-  const Bytes gz = data::LZ4Helper::Compress(text);
+  const Bytes gz = packing::Gzip(text);
   EXPECT_EQ(data::LZ4Helper::Decompress(gz), text);
   Bytes twoMembers = gz;
   twoMembers.insert(twoMembers.end(), gz.begin(), gz.end());
@@ -260,7 +261,7 @@ TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
       {"noise (stored blocks)", noise, 6}, {"one byte", Bytes{7}, 6},     {"empty", Bytes{}, 6},
   };
   for (const Case& c : cases) {
-    const Bytes gz = data::LZ4Helper::Compress(c.body, c.level);
+    const Bytes gz = packing::Gzip(c.body, c.level);
     const Bytes out = data::LZ4Helper::Decompress(gz);
     EXPECT_EQ(out, BbZlibInflate(gz, c.body.size())) << c.what;
     EXPECT_EQ(out, c.body) << c.what;
@@ -270,7 +271,7 @@ TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
   }
 
   // A trailer that lies about the size is refused, smaller or larger.
-  Bytes gz = data::LZ4Helper::Compress(table);
+  Bytes gz = packing::Gzip(table);
   for (int delta : {-1, 1}) {
     Bytes lying = gz;
     lying[lying.size() - 4] = static_cast<std::uint8_t>(lying[lying.size() - 4] + delta);
@@ -288,7 +289,7 @@ TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
 // bytes, or the same error text.
 TEST(LZ4HelperTest, SharedInflationGivesDecompressBytesAndErrors) {
   const Bytes text = BbText(std::string(70000, 'y') + "tail");
-  const Bytes gz = data::LZ4Helper::Compress(text);
+  const Bytes gz = packing::Gzip(text);
   Bytes twoMembers = gz;
   twoMembers.insert(twoMembers.end(), gz.begin(), gz.end());
   Bytes trailing = gz;
@@ -331,7 +332,7 @@ TEST(BinaryBundleTest, StreamOutlivesItsGzipBundle) {
   std::optional<data::ReadStream> stream;
   {
     data::BinaryBundle bundle("Default", true);
-    bundle.LoadBin("data_data", data::LZ4Helper::Compress(BbBody()), true);
+    bundle.LoadBin("data_data", packing::Gzip(BbBody()), true);
     stream = bundle.GetFileSteam("Activity/1203-2/ActivityQuest.csv");
   }
   ASSERT_TRUE(stream.has_value());

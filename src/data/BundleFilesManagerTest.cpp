@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "core/testing/LogCapture.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 
@@ -90,11 +90,11 @@ TEST(BundleFilesManagerTest, LooseFileGoneFromDiskIsAnError) {
 }
 
 TEST(BundleFilesManagerTest, BundleModeLooksInTheDefaultThenInTheFolderBundle) {
-  data::BundleBuilder body;
+  packing::BundleBuilder body;
   body.Add("Item.csv", BfText("items"));
-  body.Add("Packed.bytes", data::LZ4Helper::Compress(BfText("inflated content")));
+  body.Add("Packed.bytes", packing::Gzip(BfText("inflated content")));
   data::BinaryBundle defaultBundle("Default", true);
-  defaultBundle.LoadBin("data_data", data::LZ4Helper::Compress(body.Build()), true);
+  defaultBundle.LoadBin("data_data", packing::Gzip(body.Build()), true);
   data::BundleFilesManager files(defaultBundle);
   files.Init("unused", true);
 
@@ -105,7 +105,7 @@ TEST(BundleFilesManagerTest, BundleModeLooksInTheDefaultThenInTheFolderBundle) {
 
   // A name with a folder part is looked up by its file part in the bundle named like the folder.
   EXPECT_THROW((void)files.GetFileSteam("Hero1/graph.bytes"), std::logic_error);  // not loaded yet
-  data::BundleBuilder hero;
+  packing::BundleBuilder hero;
   hero.Add("graph.bytes", BfText("graph of hero 1"));
   files.GetBundles("Hero1", false)->LoadBin("data_Hero1", hero.Build(), true);
   EXPECT_EQ(files.GetBundles("Hero1", false), files.GetBundles("Hero1", true));

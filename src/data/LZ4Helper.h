@@ -36,9 +36,6 @@ class LZ4Helper {
   // zeroed before the inflater writes it: the data bundle's body is tens of
   // megabytes, and filling it first costs about a twentieth of its inflation.
   static Inflated DecompressShared(std::span<const std::uint8_t> bytes, std::size_t maxOutput = DefaultMaxOutput);
-
-  // Compresses `bytes` into one gzip member (used by the table packer and tests).
-  static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes, int level = 6);
 };
 
 }  // namespace data

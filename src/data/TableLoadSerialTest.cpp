@@ -7,10 +7,10 @@
 
 #include "core/BinaryWriter.h"
 #include "core/testing/LogCapture.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
 #include "data/TableManager.h"
 #include "data/testing/TestRecords.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ std::vector<std::uint8_t> LoadSerialIdsFile(const std::string& csv) {
 // A manager over a bundle with one id table and a damaged talent table.
 struct LoadSerialFixture : testing::Test {
   LoadSerialFixture() {
-    data::BundleBuilder b;
+    packing::BundleBuilder b;
     b.Add("IdRow.csv", LoadSerialIdsFile("ID\n\n\n\n3\n4\n"));
     b.Add("Talent.csv", std::vector<std::uint8_t>{0x05, 0x01});  // five rows promised, none there
-    bundle.LoadBin("data_data", data::LZ4Helper::Compress(b.Build()), true);
+    bundle.LoadBin("data_data", packing::Gzip(b.Build()), true);
     files.Init("unused", true);
     manager.Init({&idTable, &talentTable});
   }

@@ -10,11 +10,11 @@
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
 #include "data/testing/TestRecords.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace {
@@ -55,11 +55,11 @@ struct LtFixture : testing::Test {
     items.LoadCsv(LtText("ID,Name,Type,Tags\n\n\n\n1,Sword,1,\n"));
     IdRowTable ids;
     ids.LoadCsv(LtText("ID\n\n\n\n3\n4\n"));
-    data::BundleBuilder b;
+    packing::BundleBuilder b;
     b.Add("Item.csv", LtSave(items));
     b.Add("IdRow.csv", LtSave(ids));
     b.Add("Season/1/IdRow.csv", LtSave(ids));  // Season/1/Tip.csv is missing
-    bundle.LoadBin("data_data", data::LZ4Helper::Compress(b.Build()), true);
+    bundle.LoadBin("data_data", packing::Gzip(b.Build()), true);
     files.Init("unused", true);
     manager.Init({&itemTable, &idTable, &tipTable});
   }

@@ -14,10 +14,10 @@
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
 #include "data/TableHelper.h"
 #include "data/testing/TestRecords.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ struct TmFixture : testing::Test {
     items.LoadCsv(TmText("ID,Name,Type,Tags\n\n\n\n1,Sword,1,\n2,Bow,2,\n"));
     IdRowTable ids;
     ids.LoadCsv(TmText("ID\n\n\n\n3\n4\n"));
-    data::BundleBuilder b;
+    packing::BundleBuilder b;
     b.Add("Item.csv", TmSave(items));
     b.Add("IdRow.CSV", TmSave(ids));
     b.Add("Talent.csv", Bytes{0x05, 0x01});  // five rows promised, none there
-    bundle.LoadBin("data_data", data::LZ4Helper::Compress(b.Build()), true);
+    bundle.LoadBin("data_data", packing::Gzip(b.Build()), true);
     files.Init("unused", true);
     manager.Init({&itemTable, &idTable, &talentTable, &tipTable});
   }
@@ -161,11 +161,11 @@ TEST_F(TmFixture, NestSetsServeOwnersOfTheirClassesAndFilesOnly) {
   auto bundleWith = [&](const std::string& idRows) {
     IdRowTable ids;
     ids.LoadCsv(TmText("ID\n\n\n\n" + idRows));
-    data::BundleBuilder b;
+    packing::BundleBuilder b;
     b.Add("Nest/1/IdRow.csv", TmSave(ids));
     // A new body for the bundle the files manager reads, as a hot update's bundle.
     bundle = data::BinaryBundle("Default", true);
-    bundle.LoadBin("data_data", data::LZ4Helper::Compress(b.Build()), true);
+    bundle.LoadBin("data_data", packing::Gzip(b.Build()), true);
   };
   bundleWith("3\n4\n");
   TmNest<IdRowTable> first("Nest/1/");

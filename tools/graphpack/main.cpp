@@ -3,7 +3,7 @@
 // Packs the behaviour-graph documents of the blueprints folder into the graph bundles the
 // battle loads: every sub-folder is one bundle ("Common", "Wall1", "Hero07", ...), written as
 // <out>/data_<bundle>, the asset a battle's scene start asks the asset package for. A bundle is
-// a bundle body (files, then the file index, as data::BundleBuilder writes it, not compressed
+// a bundle body (files, then the file index, as packing::BundleBuilder writes it, not compressed
 // as a whole); each "<Name>.json" of the folder becomes its file "<Name>", so that blueprint
 // "Common/BurnTick" is file "BurnTick" of bundle "Common". The documents are kept as JSON text
 // for reading and editing and packed in the form the client reads by default (the client
@@ -26,8 +26,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/ToolFiles.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   std::size_t graphs = 0;
   for (const auto& [bundle, files] : bundles) {
-    data::BundleBuilder builder;
+    packing::BundleBuilder builder;
     for (const fs::path& file : files) {
       const std::string name = file.stem().string();
       const std::string blueprint = bundle + "/" + name;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "graphpack: %s: %s\n", file.string().c_str(), problem.c_str());
         return 1;
       }
-      builder.Add(name, json ? data::LZ4Helper::Compress(text) : nlohmann::json::to_bson(doc));
+      builder.Add(name, json ? packing::Gzip(text) : nlohmann::json::to_bson(doc));
       ++graphs;
     }
     const fs::path target = out / ("data_" + bundle);

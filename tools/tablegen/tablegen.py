@@ -1102,7 +1102,7 @@ def emit_tables_source(schema, registered):
 def emit_catalogue(schema, tables, registered):
     order = {t.record: i for i, t in enumerate(registered)}
     out = [banner("*")]
-    out.append('#include "config/TableCatalogue.h"')
+    out.append('#include "packing/TableCatalogue.h"')
     out.append("")
     out.append("#include <memory>")
     out.append("")

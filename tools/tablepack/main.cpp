@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "common/ToolFiles.h"
-#include "config/TableCatalogue.h"
 #include "config/Tables.h"
 #include "core/BinaryWriter.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
 #include "data/ReadStream.h"
 #include "data/Table.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
+#include "packing/TableCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   }
   std::sort(files.begin(), files.end());
 
-  data::BundleBuilder bundle;
+  packing::BundleBuilder bundle;
   for (const fs::path& rel : files) {
     const std::string name = rel.generic_string();
     const config::TableInfo* info = nullptr;
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<std::uint8_t> body = bundle.Build();
-  if (!WriteFile(out / "data_data", data::LZ4Helper::Compress(body))) {
+  if (!WriteFile(out / "data_data", packing::Gzip(body))) {
     std::fprintf(stderr, "tablepack: cannot write %s\n", (out / "data_data").string().c_str());
     return 1;
   }

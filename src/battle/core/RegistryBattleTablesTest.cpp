@@ -48,12 +48,12 @@
 #include "core/BinaryWriter.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
-#include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
-#include "data/LZ4Helper.h"
 #include "data/ReadStream.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -112,10 +112,10 @@ RegistryTablesPacked::RegistryTablesPacked(platform::TestPlayer& player) : playe
 }
 
 void RegistryTablesPacked::ReloadBytes(data::Table<>& table, std::vector<std::uint8_t> bytes) {
-  data::BundleBuilder builder;
+  packing::BundleBuilder builder;
   builder.Add(table.GetName() + ".csv", bytes);
   data::BinaryBundle bundle("Default", true);
-  bundle.LoadBin("data_data", data::LZ4Helper::Compress(builder.Build()), true);
+  bundle.LoadBin("data_data", packing::Gzip(builder.Build()), true);
   data::BundleFilesManager files(bundle);
   files.Init("unused", true);
   data::TableManager manager(files);

@@ -1,33 +1,26 @@
 #include "battle/modes/ClanBossAwardProgress.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace battle {
 
-ClanBossAwardProgress::ClanBossAwardProgress(std::vector<const config::ClanBossAward*> steps, double seasonTotalDamage)
-    : steps_(std::move(steps)), seasonTotalDamage_(seasonTotalDamage) {
-  std::erase(steps_, nullptr);
-  maxAwardId_ = steps_.empty() ? 0 : steps_.back()->ID;
+ClanBossAwardProgress::ClanBossAwardProgress(const config::ClanBossAwardTable& table, std::int32_t season,
+                                             double seasonTotalDamage)
+    : table_(&table), season_(season), seasonTotalDamage_(seasonTotalDamage) {
+  const config::ClanBossAward* last = table_->GetMaxAward(season_);
+  maxAwardId_ = last ? last->ID : 0;
   Update(0.0);
-}
-
-const config::ClanBossAward* ClanBossAwardProgress::TargetFor(double damage) const {
-  for (const config::ClanBossAward* step : steps_) {
-    if (step->Value > damage) return step;
-  }
-  return steps_.empty() ? nullptr : steps_.back();
 }
 
 void ClanBossAwardProgress::Update(double damage) {
   if (!target_) {
-    target_ = TargetFor(seasonTotalDamage_);
+    target_ = table_->GetTargetAwardByDamage(season_, seasonTotalDamage_);
     awardCount_ = 1;
     if (!target_) return;
   }
   if (target_->ID >= maxAwardId_) return;
   if (damage < target_->Value) return;
-  const config::ClanBossAward* next = TargetFor(damage);
+  const config::ClanBossAward* next = table_->GetTargetAwardByDamage(season_, damage);
   if (next == target_) return;
   lastDamage_ = target_->Value;
   target_ = next;

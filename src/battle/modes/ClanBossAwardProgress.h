@@ -3,22 +3,23 @@
 // target. The first target comes from the season total before the battle, later
 // ones from this battle's damage alone; each Update moves at most one step.
 //
-//   battle::ClanBossAwardProgress progress(config::ClanBossAwardTable::Instance().Get(season), info.totalDamage);
+//   battle::ClanBossAwardProgress progress(config::ClanBossAwardTable::Instance(), season, info.totalDamage);
 //   progress.Update(world.damage->totalDamage);
 //   float bar = progress.GetDamageProgress(world.damage->totalDamage);
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "config/ClanBossAward.h"
+#include "config/ClanBossAwardTable.h"
 
 namespace battle {
 
 class ClanBossAwardProgress {
  public:
-  // `steps`: the season's award rows in rising Value order (rows outlive this object).
-  ClanBossAwardProgress(std::vector<const config::ClanBossAward*> steps, double seasonTotalDamage);
+  // The season's award steps are `table`'s rows of `season` (in rising Value order); the table
+  // object outlives this one, and its rows are not reloaded during a battle.
+  ClanBossAwardProgress(const config::ClanBossAwardTable& table, std::int32_t season, double seasonTotalDamage);
 
   // Advances the target by at most one step for this battle's damage.
   void Update(double damage);
@@ -34,10 +35,8 @@ class ClanBossAwardProgress {
   std::int32_t GetMaxAwardId() const { return maxAwardId_; }
 
  private:
-  // The first row whose Value is above `damage`, else the last row (null without rows).
-  const config::ClanBossAward* TargetFor(double damage) const;
-
-  std::vector<const config::ClanBossAward*> steps_;
+  const config::ClanBossAwardTable* table_;
+  std::int32_t season_ = 0;
   double seasonTotalDamage_ = 0;
   const config::ClanBossAward* target_ = nullptr;
   std::int32_t maxAwardId_ = 0;

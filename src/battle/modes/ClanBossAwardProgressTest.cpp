@@ -2,30 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/testing/CsvPacked.h"
 
 namespace battle {
 namespace {
 
+constexpr std::int32_t kSeason = 7;
+
 class ClanBossAwardProgressTest : public ::testing::Test {
  protected:
-  std::vector<const config::ClanBossAward*> Steps(std::initializer_list<double> values) {
-    std::vector<const config::ClanBossAward*> out;
+  // The award steps of season 7 with these thresholds (IDs from 1), beside a step of another
+  // season that no progress of season 7 may take.
+  const config::ClanBossAwardTable& Steps(std::initializer_list<double> values) {
+    std::string csv = "ID,SeasonId,Value,Award\n\n\n\n90,8,50,\n";
     std::int32_t id = 1;
-    for (double v : values) {
-      config::ClanBossAward& row = rows_.emplace_back();
-      row.ID = id++;
-      row.SeasonId = 7;
-      row.Value = v;
-      out.push_back(&row);
-    }
-    return out;
+    for (double v : values) csv += std::to_string(id++) + "," + std::to_string(kSeason) + "," + std::to_string(v) + ",\n";
+    return *tables_.emplace_back(config::CsvPacked<config::ClanBossAwardTable>(csv));
   }
-  std::deque<config::ClanBossAward> rows_;
+  std::vector<std::unique_ptr<config::ClanBossAwardTable>> tables_;
 };
 
 TEST_F(ClanBossAwardProgressTest, FirstTargetFromTheSeasonTotalThenOneStepPerUpdate) {
-  ClanBossAwardProgress p(Steps({100, 200, 300}), 150);
+  ClanBossAwardProgress p(Steps({100, 200, 300}), kSeason, 150);
   EXPECT_DOUBLE_EQ(p.GetTargetDamage(), 200);
   EXPECT_EQ(p.GetAwardCount(), 1);
   EXPECT_FLOAT_EQ(p.GetDamageProgress(50), 0.25f);
@@ -47,7 +49,7 @@ TEST_F(ClanBossAwardProgressTest, FirstTargetFromTheSeasonTotalThenOneStepPerUpd
 }
 
 TEST_F(ClanBossAwardProgressTest, MovesAtMostOneStepPerUpdate) {
-  ClanBossAwardProgress p(Steps({100, 200, 300, 400}), 0);
+  ClanBossAwardProgress p(Steps({100, 200, 300, 400}), kSeason, 0);
   EXPECT_DOUBLE_EQ(p.GetTargetDamage(), 100);
   p.Update(350);  // jumps to the first row above 350
   EXPECT_DOUBLE_EQ(p.GetTargetDamage(), 400);
@@ -56,20 +58,20 @@ TEST_F(ClanBossAwardProgressTest, MovesAtMostOneStepPerUpdate) {
 }
 
 TEST_F(ClanBossAwardProgressTest, SeasonTotalBeyondTheLastThresholdAndNoRows) {
-  ClanBossAwardProgress past(Steps({100, 200}), 500);
+  ClanBossAwardProgress past(Steps({100, 200}), kSeason, 500);
   EXPECT_DOUBLE_EQ(past.GetTargetDamage(), 200);
   past.Update(1000);
   EXPECT_DOUBLE_EQ(past.GetTargetDamage(), 200);
   EXPECT_EQ(past.GetAwardCount(), 1);
 
-  ClanBossAwardProgress none({}, 0);
+  ClanBossAwardProgress none(Steps({}), kSeason, 0);
   none.Update(100);
   EXPECT_EQ(none.GetTargetAward(), nullptr);
   EXPECT_EQ(none.GetMaxAwardId(), 0);
   EXPECT_DOUBLE_EQ(none.GetTargetDamage(), 0);
   EXPECT_FLOAT_EQ(none.GetDamageProgress(100), 0.0f);
 
-  ClanBossAwardProgress zero(Steps({0}), 0);
+  ClanBossAwardProgress zero(Steps({0}), kSeason, 0);
   EXPECT_FLOAT_EQ(zero.GetDamageProgress(10), 0.0f);
 }
 

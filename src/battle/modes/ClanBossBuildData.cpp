@@ -2,7 +2,6 @@
 // award rows come from the ClanBossAward table, the boss's name from the
 // ClanBossSeason table, the damage from the world's damage ledger.
 #include <memory>
-#include <vector>
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
@@ -21,9 +20,7 @@ ClanBossBuildData::ClanBossBuildData() : info_(std::make_unique<ClanBossInfo>())
 ClanBossBuildData::ClanBossBuildData(BattleWorld& world, const ClanBossInfo& info)
     : world_(&world), info_(std::make_unique<ClanBossInfo>(info)) {
   if (!world.map.mapParameter) core::Log::Error("Cannot find mapParameter");
-  const auto& rows = config::ClanBossAwardTable::Instance().Get(info.season);
-  progress_ = std::make_unique<ClanBossAwardProgress>(std::vector<const config::ClanBossAward*>(rows.begin(), rows.end()),
-                                                      info.totalDamage);
+  progress_ = std::make_unique<ClanBossAwardProgress>(config::ClanBossAwardTable::Instance(), info.season, info.totalDamage);
 }
 
 ClanBossBuildData::~ClanBossBuildData() = default;

@@ -14,10 +14,10 @@
 
 #include "FuzzTables.h"
 #include "data/BinaryBundle.h"
-#include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
 #include "data/RetiredRows.h"
+#include "packing/BundleBuilder.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Packed again, the readable files make a bundle with the same files.
   if (files.empty()) return 0;
-  data::BundleBuilder builder;
+  packing::BundleBuilder builder;
   for (const auto& [name, bytes] : files) builder.Add(name, bytes);
   data::BinaryBundle again("again", false);
   again.LoadBin("data_data", builder.Build(), true);

@@ -4,8 +4,8 @@
 #include "battle/graph/GraphLoader.h"
 #include "battle/graph/GraphReader.h"
 #include "battle/graph/TaskRegistry.h"
-#include "data/BundleBuilder.h"
-#include "data/LZ4Helper.h"
+#include "packing/BundleBuilder.h"
+#include "packing/Gzip.h"
 
 namespace battle::testkit {
 
@@ -84,7 +84,7 @@ void GraphBundles::Add(const std::string& bundle, const std::string& file, const
     AddRaw(bundle, file, Json::to_bson(doc));
   } else {
     const std::string text = doc.dump();
-    AddRaw(bundle, file, data::LZ4Helper::Compress(std::vector<std::uint8_t>(text.begin(), text.end())));
+    AddRaw(bundle, file, packing::Gzip(std::vector<std::uint8_t>(text.begin(), text.end())));
   }
 }
 
@@ -100,7 +100,7 @@ std::optional<std::vector<std::uint8_t>> GraphBundles::LoadAsset(std::string_vie
   auto it = bundles_.find(assetName.substr(5));
   if (it == bundles_.end()) return std::nullopt;
   ++loads[it->first];
-  data::BundleBuilder b;
+  packing::BundleBuilder b;
   for (auto& [name, bytes] : it->second) b.Add(name, bytes);
   return b.Build();
 }

@@ -1,11 +1,11 @@
-#include "data/BundleBuilder.h"
+#include "packing/BundleBuilder.h"
 
 #include <stdexcept>
 
 #include "core/BinaryWriter.h"
 #include "data/BinarySerialization.h"
 
-namespace data {
+namespace packing {
 
 void BundleBuilder::Add(std::string_view name, std::span<const std::uint8_t> bytes) {
   names_.emplace_back(name);
@@ -22,7 +22,7 @@ std::vector<std::uint8_t> BundleBuilder::Build() const {
   }
   core::BinaryWriter index;
   for (std::size_t i = 0; i < names_.size(); ++i) {
-    BinarySerialization::WriteString(index, names_[i]);
+    data::BinarySerialization::WriteString(index, names_[i]);
     index.WriteInt32(offsets[i]);
     index.WriteInt32(static_cast<std::int32_t>(contents_[i].size()));
   }
@@ -33,4 +33,4 @@ std::vector<std::uint8_t> BundleBuilder::Build() const {
   return body;
 }
 
-}  // namespace data
+}  // namespace packing

@@ -1,9 +1,9 @@
-// Builds a bundle body (files, then the file index) as BinaryBundle reads it;
+// Builds a bundle body (files, then the file index) as data::BinaryBundle reads it;
 // the table packer uses it to pack the data bundle, tests to make fixtures.
 //
-//   data::BundleBuilder b;
+//   packing::BundleBuilder b;
 //   b.Add("Item.csv", itemBytes);
-//   std::vector<std::uint8_t> gz = data::LZ4Helper::Compress(b.Build());
+//   std::vector<std::uint8_t> gz = packing::Gzip(b.Build());
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace packing {
 
 class BundleBuilder {
  public:
@@ -29,4 +29,4 @@ class BundleBuilder {
   std::vector<std::vector<std::uint8_t>> contents_;
 };
 
-}  // namespace data
+}  // namespace packing

@@ -1,4 +1,4 @@
-#include "config/TableCatalogue.h"
+#include "packing/TableCatalogue.h"
 
 #include <cstdint>
 #include <limits>
