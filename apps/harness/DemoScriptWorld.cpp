@@ -14,7 +14,8 @@
 // map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
 // enters the central castle from its detail and grants titles on its commendation screen: a player
 // found by name dragged onto a seat, a clan's members, the confirmation; last, clan Nine's castle's
-// attack asks first whether to take it for a while, as the clan holds all the castles its stage allows.
+// attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
+// Dee's camp's attack order is confirmed (its shield checked first).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,7 @@ constexpr std::int32_t kOwnCampTile = 1048596;     // the player's main camp (16
 constexpr std::int32_t kTempCampTile = 131074;     // Bob's temporary camp (2, 2), built for a minute after login
 constexpr std::int32_t kRivalCastleTile = 393230;  // castle 21 (6, 14), held by clan Nine
 constexpr std::int32_t kRivalCastleId = 21;
+constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
@@ -1077,6 +1079,18 @@ platform::Task<std::string> AttackRivalCastle(worldmap::ISlgWorld& world) {
   co_return "clan Nine's castle's attack asked \"" + *question + "\" (confirmed) and opened its march order";
 }
 
+// Dee's main camp: its attack button opens the march order, whose confirmation checks the camp's
+// shield (none) before it sends the first team.
+platform::Task<std::string> AttackDeeCamp(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailCampUnitPanel* panel =
+      co_await OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kDeeCampTile, "Dee's main camp", nullptr);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAttack, "Dee's main camp's attack button")) co_return std::string();
+  auto order = co_await WaitOrder("the attack on Dee's camp's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the attack on Dee's camp's march order")) co_return std::string();
+  co_return "Dee's main camp's attack order confirmed past its shield check";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -1317,6 +1331,9 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string rival = co_await AttackRivalCastle(*opened.map);
   if (rival.empty()) co_return false;
   core::Log::Info("[Demo] reach: a castle attacked with the clan's castles at the stage's limit: " + rival);
+  const std::string camp = co_await AttackDeeCamp(*opened.map);
+  if (camp.empty()) co_return false;
+  core::Log::Info("[Demo] reach: another clan's camp attacked from its tile detail: " + camp);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
