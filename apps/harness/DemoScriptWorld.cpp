@@ -13,11 +13,14 @@
 // The commendation loop sends the slime den's conquest order, watches the den's fight shown on the
 // map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
 // enters the central castle from its detail and grants titles on its commendation screen: a player
-// found by name dragged onto a seat, a clan's members, the confirmation.
+// found by name dragged onto a seat, a clan's members, the confirmation; last, clan Nine's castle's
+// attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
+// Dee's camp's attack order is confirmed (its shield checked first).
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,12 +88,15 @@ platform::Touch NoFinger();
 
 namespace detail_DemoScriptWorld {
 
-constexpr std::int32_t kQuarryTile = 786460;    // Bob's stone quarry (12, 28)
-constexpr std::int32_t kCastleTile = 655380;    // castle 11 (10, 20)
-constexpr std::int32_t kMineTile = 917528;      // the free gold mine (14, 24)
-constexpr std::int32_t kEmptyTile = 851992;     // (13, 24), beside the mine, where no unit stands
-constexpr std::int32_t kOwnCampTile = 1048596;  // the player's main camp (16, 20)
-constexpr std::int32_t kTempCampTile = 131074;  // Bob's temporary camp (2, 2), built for a minute after login
+constexpr std::int32_t kQuarryTile = 786460;       // Bob's stone quarry (12, 28)
+constexpr std::int32_t kCastleTile = 655380;       // castle 11 (10, 20)
+constexpr std::int32_t kMineTile = 917528;         // the free gold mine (14, 24)
+constexpr std::int32_t kEmptyTile = 851992;        // (13, 24), beside the mine, where no unit stands
+constexpr std::int32_t kOwnCampTile = 1048596;     // the player's main camp (16, 20)
+constexpr std::int32_t kTempCampTile = 131074;     // Bob's temporary camp (2, 2), built for a minute after login
+constexpr std::int32_t kRivalCastleTile = 393230;  // castle 21 (6, 14), held by clan Nine
+constexpr std::int32_t kRivalCastleId = 21;
+constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
@@ -1052,6 +1058,39 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
       " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
 
+// Clan Nine's castle 21: once the castle repair's answer has listed castle 11 as the clan's one
+// castle (all the opening stage allows), its attack button asks whether to take the castle for a
+// while; confirmed, the attack's march order opens (closed unsent) and the detail closes.
+platform::Task<std::string> AttackRivalCastle(worldmap::ISlgWorld& world) {
+  std::function<bool(mapscreens::TileDetailCastlePanel&)> rival = [](mapscreens::TileDetailCastlePanel& panel) {
+    return panel._castleInfo && panel._castleInfo->CastleId == kRivalCastleId;
+  };
+  mapscreens::TileDetailCastlePanel* panel =
+      co_await OpenPanel<mapscreens::TileDetailCastlePanel>(world, kRivalCastleTile, "clan Nine's castle", std::move(rival));
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAttack, "clan Nine's castle's attack button")) co_return std::string();
+  const std::optional<std::string> question =
+      co_await detail_DemoScript::ConfirmBox("MsgDialog", "the question of a castle held for a while");
+  if (!question) co_return std::string();
+  auto order = co_await WaitOrder("the attack on clan Nine's castle's march order");
+  if (!order) co_return std::string();
+  order.reset();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "clan Nine's castle's attack asked \"" + *question + "\" (confirmed) and opened its march order";
+}
+
+// Dee's main camp: its attack button opens the march order, whose confirmation checks the camp's
+// shield (none) before it sends the first team.
+platform::Task<std::string> AttackDeeCamp(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailCampUnitPanel* panel =
+      co_await OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kDeeCampTile, "Dee's main camp", nullptr);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAttack, "Dee's main camp's attack button")) co_return std::string();
+  auto order = co_await WaitOrder("the attack on Dee's camp's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the attack on Dee's camp's march order")) co_return std::string();
+  co_return "Dee's main camp's attack order confirmed past its shield check";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -1288,6 +1327,13 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   if (auto detail = DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
     if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return false;
   }
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to close")) co_return false;
+  const std::string rival = co_await AttackRivalCastle(*opened.map);
+  if (rival.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a castle attacked with the clan's castles at the stage's limit: " + rival);
+  const std::string camp = co_await AttackDeeCamp(*opened.map);
+  if (camp.empty()) co_return false;
+  core::Log::Info("[Demo] reach: another clan's camp attacked from its tile detail: " + camp);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }

@@ -5,6 +5,7 @@
 #include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "net/ProtoEvent.h"
+#include "net/ProtobufHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "player/PlayerDetailData.h"
 #include "player/UserLocalStorageHelper.h"
@@ -61,6 +62,16 @@ void CuisineMatchData::OnReset() {
 std::optional<std::string> CuisineMatchData::GetBattleUid() const {
   if (!RecordSimple) return std::nullopt;
   return RecordSimple->BattleUid;
+}
+
+std::map<std::int32_t, std::vector<pbproto::CookingBattleRoundInfo>> CuisineMatchData::GetRecord() const {
+  std::map<std::int32_t, std::vector<pbproto::CookingBattleRoundInfo>> copy;
+  for (const auto& [key, rounds] : Record) {
+    std::vector<pbproto::CookingBattleRoundInfo>& held = copy[key];
+    held.reserve(rounds.size());
+    for (const pbproto::CookingBattleRoundInfo& round : rounds) held.push_back(net::ProtobufHelper::DeepCopy(round));
+  }
+  return copy;
 }
 
 // ---- the helper ----

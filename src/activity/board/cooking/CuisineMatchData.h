@@ -48,8 +48,8 @@ class CuisineMatchData : public core::GameDataNode, public core::IPreloadNode {
   const std::vector<pbproto::CookingBattleBriefInfo>& GetBattleRecord() const { return BattleRecord; }
   // The battle uid of the last short record; none before one arrived.
   std::optional<std::string> GetBattleUid() const;
-  // A copy the screens may change freely.
-  std::map<std::int32_t, std::vector<pbproto::CookingBattleRoundInfo>> GetRecord() const { return Record; }
+  // A copy the screens may change freely: each round a deep copy through its wire form.
+  std::map<std::int32_t, std::vector<pbproto::CookingBattleRoundInfo>> GetRecord() const;
 
   std::int32_t CurIndex = 0;
   CookingBattleStateType _State = CookingBattleStateType::CookingBattleStateClosed;
