@@ -31,9 +31,9 @@ namespace detail_DemoScriptBabel {
 
 std::int32_t TicketsBought() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(
-                     pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 0)
-               : 0;
+  return agent
+             ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 0)
+             : 0;
 }
 
 }  // namespace detail_DemoScriptBabel
