@@ -450,6 +450,7 @@ platform::Task<> DemoScript::Run() {
         {"TakeGlacierShrine", &TakeGlacierShrine},
         {"ReplayChampRecords", &ReplayChampRecords},
         {"VisitRankings", &VisitRankings},
+        {"ClimbBabelTower", &ClimbBabelTower},
         {"FightForMiningPit", &FightForMiningPit},
         {"ComposeCampPart", &ComposeCampPart},
         {"ExchangeAtWall", &ExchangeAtWall},

@@ -740,6 +740,10 @@ class DemoScript {
   // pet and power rankings from their cards and the water race ranking from the race page's card,
   // each back by its back button, logs its reach line and goes back home.
   static platform::Task<bool> VisitRankings();
+  // At home (DemoScriptBabel.cpp): opens the babel tower from the main screen's button, takes the
+  // chest floor's draw by the start button, opens the next floor's line-up by it and closes it, buys
+  // a ticket from the ticket cell's add button, logs its reach line and goes back home.
+  static platform::Task<bool> ClimbBabelTower();
   // At home (DemoScriptPass.cpp): opens the pass screen from the trial tower's pass button, turns
   // each kind tab and back to the trial tab, whose go button leads to the trial tower, logs its
   // reach line and goes back home.

@@ -8,7 +8,6 @@
 #include "config/ConsumeTable.h"
 #include "config/ItemTable.h"
 #include "config/ShopItemTable.h"
-#include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
@@ -36,9 +35,7 @@ std::string IconOf(std::int32_t itemId) { return item::ItemHelper::GetIcon(itemI
 
 // The cost button: "x {total}" and page 1 of its state when the total is owned.
 void ShowCost(widget::ButtonWithCost* button, std::int64_t total, std::int32_t costItem) {
-  if (!button) return;
-  if (button->num) button->num->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, total));
-  platform::uitk::SelectPage(button->state, Owned(costItem) >= total ? 1 : 0);
+  if (button) button->SetCostValue(total, Owned(costItem) < total);
 }
 
 // A child by a path written "widget/state" (the toolkit separates with dots).
@@ -135,7 +132,7 @@ void BuyDialog::ShowBuyNum() {
 void BuyDialog::ShowBuyBtn() {
   const config::Consume* cos = CosItem();
   if (!cos || cos->Cost.size() < 2) return;
-  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(cos->Cost[0]));
+  if (_okBtn) _okBtn->SetCostIcon(cos->Cost[0]);
   if (_slider) _slider->SetChange([this] { ShowCostButtonNum(); });
   ShowCostButtonNum();
 }
@@ -205,7 +202,7 @@ void BuyItemDialog::Assign(std::int32_t shopId, std::int32_t index, std::int32_t
   if (_num) _num->SetText(std::to_string(agent ? item::ItemHelper::GetItemNumByID(*agent, row->ItemID) : 0));
   detail_BuyDialogs::ShowItem(_item, row->ItemID, row->ItemNum);
   ShowBuyNum();
-  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(row->NeedItemId));
+  if (_okBtn) _okBtn->SetCostIcon(row->NeedItemId);
   if (_slider) _slider->SetChange([this] { ShowCostButtonNum(); });
   ShowCostButtonNum();
 }
