@@ -347,11 +347,30 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   if (!detail_DemoScript::TapMaskUnder(*offer, "the stamina item's offer")) co_return false;
   offer.reset();
   if (!co_await Gone(offered.c_str(), "the stamina item's offer to close")) co_return false;
+  // The attack's reward held the stamina packs: the auto-use toggle, once its question is answered,
+  // lets the explore button use the packs the exploration's cost takes and explore on.
+  if (!TapButton(explore->_oneQuick, "the exploration screen's auto-use toggle")) co_return false;
+  auto autoAsk = co_await Shown<quest::MsgDialog>("MsgDialog", "the auto-use question");
+  if (!autoAsk) co_return false;
+  if (!TapButton(autoAsk->Content ? autoAsk->Content->GetChildByPath("widget.okBtn") : nullptr, "the auto-use question's OK"))
+    co_return false;
+  autoAsk.reset();
+  if (!co_await Gone("MsgDialog", "the auto-use question to close")) co_return false;
+  if (!TapButton(explore->_btnExplore->Content(), "the exploration screen's explore button, auto-use on")) co_return false;
+  auto exploredOn = [&] {
+    return activity::BambooSwordHelper::HasExploreEvent() && explore->_hasEvent && !explore->_inputBlocked &&
+           activity::BambooSwordHelper::GetStrength(season) > stamina && explore->_oneQuick->TakesTap();
+  };
+  if (!co_await WaitFor(exploredOn, "the packs' use and the exploration after it", {})) co_return false;
+  const std::int32_t after = activity::BambooSwordHelper::GetStrength(season);
+  // The toggle's second tap turns the automatic use off again, with no question.
+  if (!TapButton(explore->_oneQuick, "the exploration screen's auto-use toggle, turned off")) co_return false;
   core::Log::Info("[Demo] reach: team adventure explored: team \"" + team + "\" created from the team tips, event " +
                   std::to_string(eventId) + " met by the exploration, attacked for " + std::to_string(damage) +
                   " damage and skipped, stamina " + std::to_string(stamina) +
-                  " left, the explore button then offered the stamina item (" + offered + "); the page's side buttons opened " +
-                  sides);
+                  " left, the explore button then offered the stamina item (" + offered +
+                  "), and with the auto-use toggle on used the packs and explored on (stamina " + std::to_string(after) +
+                  "); the page's side buttons opened " + sides);
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();

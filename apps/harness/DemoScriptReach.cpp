@@ -3,7 +3,8 @@
 // from its tab bar with the server's new game; its reorder button (the login holds two reorder
 // cards, item 2517) asks whether to reorder, the question's OK sends the reorder and plays its
 // effect, and the server's answer (game2048.json) lays the same carrots on other cells, which the
-// board shows.
+// board shows; then its erase button (the login holds an eraser, item 2518) and a carrot's tap
+// erase that carrot, told to the server once its vanish effect has played.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -67,9 +68,32 @@ platform::Task<bool> DemoScript::ReorderCarrotBoard() {
   };
   if (!co_await WaitFor(reordered, "the server's reordered board", [&] { return "cells " + Cells(after); })) co_return false;
   const bool played = board->_reorderVfxPlays > effects;
-  board.reset();
   core::Log::Info("[Demo] reach: carrot board reordered from its reorder button's question: the carrots on cells " +
                   Cells(before) + " moved to " + Cells(after) + (played ? ", the reorder effect played" : ", no effect"));
+  // The eraser: its button turns the board to erase mode, where a carrot's tap vanishes it; after
+  // its effect the server is told and the carrot leaves the board.
+  platform::GObject* erase = board->_eraseBtn ? board->_eraseBtn->Content() : nullptr;
+  if (!detail_DemoScript::Click(erase, "the carrot board's erase button")) co_return false;
+  if (!co_await WaitFor([&] { return board->_playMode == activity::PlayMode::Erase; }, "the board's erase mode", {}))
+    co_return false;
+  const std::shared_ptr<activity::Carrot2048> first = board->_carrots.empty() ? nullptr : board->_carrots.front();
+  const std::int32_t erasedCell = first ? first->Index : -1;
+  if (!detail_DemoScript::TapControl(first ? first->Comp.get() : nullptr,
+                                     ("the carrot on cell " + std::to_string(erasedCell)).c_str()))
+    co_return false;
+  std::vector<std::int32_t> left;
+  auto erased = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    if (!board) return false;
+    left = CarrotCells(*board);
+    return board->_playMode == activity::PlayMode::Play && left.size() + 1 == after.size();
+  };
+  if (!co_await WaitFor(erased, "the erased carrot's effect and its leaving the board", [&] { return "cells " + Cells(left); }))
+    co_return false;
+  board.reset();
+  core::Log::Info("[Demo] reach: carrot board's eraser used from its erase button: the carrot on cell " +
+                  std::to_string(erasedCell) + " vanished and its erase went to the server, the board holds cells " +
+                  Cells(left));
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget", "MsgDialog"},
                                           "the carrot board's reorder", {}, {});

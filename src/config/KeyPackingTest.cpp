@@ -136,7 +136,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          return main->CodeName + "/" + core::StringConvert::ToString(main->Package) + "/" +
                 std::to_string(static_cast<int>(main->Layer));
        },
-       "MainDialog/Common,Main,Slb_Common,RegionRedPacket/1",
+       "MainDialog/Common,Main,Slb_Common,RegionRedPacket,Activity1023_SaveAQiu/1",
        KpWithShortKeys({KpText({0x0A}, "MainDialog")}, KpCsvKeysAfter("UITemplate.csv", 1))},
       {"text block key A is 01 41; 200 bytes start C8 01", typeid(config::SystemTipTable), "SystemTip.csv",
        [] {

@@ -471,7 +471,8 @@ TEST(GameEntryTest, TheStartUpFillsTheSessionAndTheDialogFrameworkFromTheBootCon
   // The dialog framework finds rows of the UITemplate table by name.
   const ui::UITemplateRow* main = ui::UITemplateSource::Find("MainDialog");
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->Package, (std::vector<std::string>{"Common", "Main", "Slb_Common", "RegionRedPacket"}));
+  EXPECT_EQ(main->Package,
+            (std::vector<std::string>{"Common", "Main", "Slb_Common", "RegionRedPacket", "Activity1023_SaveAQiu"}));
   EXPECT_EQ(main->Layer, ui::DialogLayer::Root);
   EXPECT_EQ(ui::UITemplateSource::Find("NoSuchDialog"), nullptr);
   // The table queries read the server clock and the player state through the start-up's slots.

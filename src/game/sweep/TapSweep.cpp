@@ -345,16 +345,24 @@ bool IsColumnOfControls(const platform::GList& list) {
 // settings page's rows (the server choice, the code, the mini-games, ...), the mini-game entrance's
 // game buttons, each opening its game's level choice, the mining contest's mines, each opening its
 // pits, and the tab lists whose every tab opens a page of its own over the screen (the welfare
-// screen's tabs, the team adventure's side buttons: handbook, chest, team). Their items share no
-// renderer, or share one for rows of different screens, and nothing on such a list tells it from a
-// list of rows, so they are named here. Every item of them is tapped, as of a list of feature entries.
+// screen's tabs, the team adventure's side buttons: handbook, chest, team), and the tab rows laid
+// down in a package whose each tab selects a page, a day or a filter of its own (the seven-day
+// ranking's pages, the seven-day goals' days, the sign-in's lines, the stadium's rounds, the rescue
+// line-up's races). Their items share no renderer, or share one for rows of different screens, and
+// nothing on such a list tells it from a list of rows, so they are named here. Every item of them is
+// tapped, as of a list of feature entries.
 const std::set<std::string>& EveryItemLists() {
   static const std::set<std::string> names = {"PlayerMessageDialog/widget.settingPage.list",
                                               "MiniGameEntrance/list",
                                               "LodeDialog/slot.type3list",
                                               "LodeDialog/slot.type4list",
                                               "BonusTabWidget/tabList",
-                                              "BambooSwordDialog/widget.n285"};
+                                              "BambooSwordDialog/widget.n285",
+                                              "Day7RankDialog/widget.tabList2",
+                                              "StadiumPopupsDialog/widget.tabList2",
+                                              "SaveAQiuHeroSelectDialog/widget.tabList",
+                                              "Day7GoalDialog/widget.daylist",
+                                              "ActivitySignInDialog/widget.menu"};
   return names;
 }
 
