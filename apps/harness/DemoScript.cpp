@@ -471,6 +471,7 @@ platform::Task<> DemoScript::Run() {
         {"AwakeTopStarHero", &AwakeTopStarHero},
         {"EnchantWornEquipment", &EnchantWornEquipment},
         {"ForgeWornEquipment", &ForgeWornEquipment},
+        {"AwakenWornEquipment", &AwakenWornEquipment},
         {"TrainPet", &TrainPet},
         {"ArrangeArtifactContract", &ArrangeArtifactContract},
         {"AppointContractCaptain", &AppointContractCaptain},
