@@ -547,11 +547,10 @@ platform::Task<bool> DemoScript::ForgeWornEquipment() {
   co_return co_await WaitHome(std::move(left), "the forge screen");
 }
 
-
 platform::Task<bool> DemoScript::AwakenWornEquipment() {
   using namespace detail_DemoScript;
   constexpr const char* kHero = "h1";
-  constexpr const char* kPiece = "e2";    // h1's Dragon Mail: awakening step 1, level 0, 20 of 150 experience
+  constexpr const char* kPiece = "e2";       // h1's Dragon Mail: awakening step 1, level 0, 20 of 150 experience
   constexpr const char* kFood = "essence1";  // awakening essence, 40 experience each, 8 in the bag
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
@@ -591,7 +590,8 @@ platform::Task<bool> DemoScript::AwakenWornEquipment() {
   }
   // The step risen: the success screen shows the piece as it was and the step's new attributes.
   const auto shown = [](const gear::EquipAwakenSuccessDialog& d) { return d.before && d._skillText1; };
-  auto result = co_await WaitVisible<gear::EquipAwakenSuccessDialog>("EquipAwakenSuccessDialog", "the awakening's success", shown);
+  auto result =
+      co_await WaitVisible<gear::EquipAwakenSuccessDialog>("EquipAwakenSuccessDialog", "the awakening's success", shown);
   if (!result) co_return false;
   const std::string gained = Text(result->_skillText1);
   const std::int32_t resultStep = result->nextStep;
@@ -604,13 +604,13 @@ platform::Task<bool> DemoScript::AwakenWornEquipment() {
   const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
   core::Log::Info(std::string("[Demo] reach: equipment ") + kPiece + " awakened from its awakening screen: step " +
                   std::to_string(stepBefore) + ", " + levels[0] + ", then " + levels[1] + "; the success showed step " +
-                  std::to_string(resultStep) + " with \"" + gained + "\"" + (record && screen->isMaxStage ? ", the top step" : ""));
+                  std::to_string(resultStep) + " with \"" + gained + "\"" +
+                  (record && screen->isMaxStage ? ", the top step" : ""));
   screen.reset();
   if (auto tabs = Visible<gear::EquipTabWidget>("EquipTabWidget")) tabs->DoClose();
   CloseHeroBagScreens();
-  std::vector<std::string> left{"EquipAwakenSuccessDialog", "EquipAwakeningDialog", "EquipTabWidget",
-                                "EquipDetailDialog",        "HeroUpgradeDialog",    "HeroDetailTabWidget",
-                                "HeroBagDialog1"};
+  std::vector<std::string> left{"EquipAwakenSuccessDialog", "EquipAwakeningDialog", "EquipTabWidget", "EquipDetailDialog",
+                                "HeroUpgradeDialog",        "HeroDetailTabWidget",  "HeroBagDialog1"};
   co_return co_await WaitHome(std::move(left), "the awakening screen");
 }
 platform::Task<bool> DemoScript::ShowEquipDetail() {
