@@ -33,7 +33,7 @@ using detail_DemoScript::Click;
 using detail_DemoScript::TapControl;
 using detail_DemoScript::WaitUntil;
 
-constexpr std::int32_t kHalidom = 1;  // the login's first halidom, level 2, nothing engraved
+constexpr std::int32_t kHalidom = 1;       // the login's first halidom, level 2, nothing engraved
 constexpr std::int32_t kOtherHalidom = 2;  // the login's second halidom, level 1, with an unsaved engraving
 
 // How many attributes halidom 1's unsaved engraving holds; -1 when the halidom has no record.
@@ -106,17 +106,18 @@ platform::Task<bool> DemoScript::EngraveHalidomAdvanced() {
   if (!Click(engrave->_btnGiveup, "the engraving's give-up button")) co_return false;
   const auto dropped = [] { return Unsaved() == 0; };
   if (!co_await WaitUntil(dropped, "the given-up engraving dropped")) co_return false;
-  core::Log::Info("[Demo] reach: halidom 1 engraved by the advanced engraving after the warning about halidom 2's unsaved "
-                  "engraving (given up) and its question: " +
-                  std::to_string(pending) + " attributes rolled, then given up");
+  core::Log::Info(
+      "[Demo] reach: halidom 1 engraved by the advanced engraving after the warning about halidom 2's unsaved "
+      "engraving (given up) and its question: " +
+      std::to_string(pending) + " attributes rolled, then given up");
   engrave->Close();
   engrave.reset();
   tabs->DoClose();
   tabs.reset();
   halidoms->Close();
   halidoms.reset();
-  std::vector<std::string> gone{"HalidomDialog", "HalidomTabDialog", "HalidomEngraveDialog", "HalidomTotemDialog",
-                                "NoticeDialog", "MsgDialog"};
+  std::vector<std::string> gone{"HalidomDialog",      "HalidomTabDialog", "HalidomEngraveDialog",
+                                "HalidomTotemDialog", "NoticeDialog",     "MsgDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the halidom engraving", {}, {});
 }
 
