@@ -47,6 +47,12 @@ platform::GObject* Content(const std::shared_ptr<widget::ButtonWithRedDot>& butt
   return button ? button->Content() : nullptr;
 }
 
+// A box's OK button: under its widget, or on the box itself; null when it has none.
+platform::GObject* OkButton(const ui::UIDialog& box) {
+  platform::GObject* ok = box.Content ? box.Content->GetChildByPath("widget.okBtn") : nullptr;
+  return ok || !box.Content ? ok : box.Content->GetChild("okBtn");
+}
+
 }  // namespace detail_DemoScriptHalidom
 
 platform::Task<bool> DemoScript::EngraveHalidomAdvanced() {
@@ -82,9 +88,7 @@ platform::Task<bool> DemoScript::EngraveHalidomAdvanced() {
   std::shared_ptr<quest::MsgDialog> warning;
   const auto warned = [&] { return (warning = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
   if (!co_await WaitUntil(warned, "the warning about halidom 2's unsaved engraving")) co_return false;
-  platform::GObject* confirm = warning->Content ? warning->Content->GetChildByPath("widget.okBtn") : nullptr;
-  if (!confirm && warning->Content) confirm = warning->Content->GetChild("okBtn");
-  if (!Click(confirm, "OK of the warning about halidom 2")) co_return false;
+  if (!Click(OkButton(*warning), "OK of the warning about halidom 2")) co_return false;
   warning.reset();
   const auto otherDropped = [] {
     core::GameAgent* agent = core::GameAgent::Default();
@@ -95,9 +99,7 @@ platform::Task<bool> DemoScript::EngraveHalidomAdvanced() {
   std::shared_ptr<quest::NoticeDialog> question;
   const auto asked = [&] { return (question = Visible<quest::NoticeDialog>("NoticeDialog")) != nullptr; };
   if (!co_await WaitUntil(asked, "the advanced engraving's question")) co_return false;
-  platform::GObject* ok = question->Content ? question->Content->GetChildByPath("widget.okBtn") : nullptr;
-  if (!ok && question->Content) ok = question->Content->GetChild("okBtn");
-  if (!Click(ok, "OK of the advanced engraving's question")) co_return false;
+  if (!Click(OkButton(*question), "OK of the advanced engraving's question")) co_return false;
   question.reset();
   // The push first, then the screen's result panel, which the give-up reads.
   const auto rolled = [&] { return Unsaved() > 0 && engrave->_state && engrave->_state->SelectedIndex() == 1; };
