@@ -419,12 +419,13 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the rankings opened from the main screen's rank button: pet (challenge): 4 places, 1 after the podium, the first place's display page 0, power (challenge): 4 places, 1 after the podium, the first place's display page 0, water race (race): 5 places, 2 after the podium" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
+  "equipment e2 awakened from its awakening screen: step 1, 4 essences to step 1 level 1, then 4 essences to step 2 level 0" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
   "hero h1's skin screen showed the Ash Coat, its activation short of shards opened their sources" \
-  "halidom 1 engraved by the advanced engraving after its question: 2 attributes rolled, then given up" \
+  "halidom 1 engraved by the advanced engraving after the warning about halidom 2's unsaved engraving (given up) and its question: 2 attributes rolled, then given up" \
   "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \

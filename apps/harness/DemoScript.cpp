@@ -472,6 +472,7 @@ platform::Task<> DemoScript::Run() {
         {"AwakeTopStarHero", &AwakeTopStarHero},
         {"EnchantWornEquipment", &EnchantWornEquipment},
         {"ForgeWornEquipment", &ForgeWornEquipment},
+        {"AwakenWornEquipment", &AwakenWornEquipment},
         {"TrainPet", &TrainPet},
         {"ArrangeArtifactContract", &ArrangeArtifactContract},
         {"AppointContractCaptain", &AppointContractCaptain},

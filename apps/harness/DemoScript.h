@@ -444,6 +444,11 @@ class DemoScript {
   // the server's record of the piece with the experience (the spare taken), logs its reach line
   // and goes back home.
   static platform::Task<bool> ForgeWornEquipment();
+  // At home: opens the hero bag, h1's detail and its Dragon Mail's detail page, taps the forge
+  // button (the awakening of an awakenable piece), the essence cell twice and its minus, then twice
+  // the fast and forge buttons, each feeding answered by the piece's record; the second rises the step,
+  // whose success screen is closed by a tap beside it; logs its reach line and goes back home.
+  static platform::Task<bool> AwakenWornEquipment();
   // At home: opens the hero bag, h3's detail and its star-up tab, taps the page's material card,
   // the spare hero h8 in the material choice and its OK button, then the rise button, waits for
   // the server's record of h3 at its next star (h8 taken), closes the result, logs its reach line

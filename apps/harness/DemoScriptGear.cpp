@@ -35,6 +35,7 @@
 #include "gear/pets/PetHelper.h"
 #include "gear/pets/ui/PetCells.h"
 #include "gear/pets/ui/PetDialog.h"
+#include "gear/pets/ui/PetReleaseDialog.h"
 #include "gear/pets/ui/PetTrainDialog.h"
 #include "gear/pets/ui/PetTrainSettingDialog.h"
 #include "hero/ui/UnitRole.h"
@@ -393,16 +394,40 @@ platform::Task<bool> DemoScript::TrainPet() {
   const std::string shownSpent = overview->_showCount2 ? overview->_showCount2->Text() : std::string("(none)");
   if (!TapButton(overview->_backBtn, "the overview's back button")) co_return false;
   overview.reset();
+  // The release: refused for the worn pet (a tip); the arrow turns to the next pet, a free one,
+  // whose release offers its overview, which the tour cancels.
+  if (!TapButton(screen->_btnRelease, "the training screen's release button")) co_return false;
+  if (!TapButton(screen->_btnRight, "the training screen's right arrow")) co_return false;
+  std::string next;
+  const auto turned = [&] {
+    next = screen->_wrap.Id();
+    return !next.empty() && next != kPet;
+  };
+  if (!co_await WaitFor(turned, "the next pet on the training screen")) co_return false;
+  if (!screen->_wrap.HeroUid().empty()) co_return detail_DemoScript::Shows(false, "a free pet after " + std::string(kPet));
+  if (!TapButton(screen->_btnRelease, "the training screen's release button")) co_return false;
+  std::shared_ptr<gear::PetReleaseOverviewDialog> release;
+  const auto releasing = [&] {
+    release = Visible<gear::PetReleaseOverviewDialog>("PetReleaseOverviewDialog");
+    return release && release->_btnCancel && release->_ids == std::vector<std::string>{next};
+  };
+  if (!co_await WaitFor(releasing, "the free pet's release overview")) co_return false;
+  if (!TapButton(release->_btnCancel, "the release overview's cancel button")) co_return false;
+  release.reset();
+  const auto cancelled = [] { return !ui::UIDialogManager::Instance().GetDialog("PetReleaseOverviewDialog"); };
+  if (!co_await WaitFor(cancelled, "the release overview to close")) co_return false;
   const pbproto::PetInfo* record = Record();
   core::Log::Info(std::string("[Demo] reach: pet ") + kPet + " trained from its training screen: level " +
                   std::to_string(before) + " to " + std::to_string(record ? record->Level : 0) + ", skill group " +
                   std::to_string(rolled) + " trained and kept, then trained automatically for " + std::to_string(spent) +
-                  " pet treats and stopped, the overview showing " + shownSpent + " of them");
+                  " pet treats and stopped, the overview showing " + shownSpent + " of them; its release refused (worn), " +
+                  next + "'s release overview offered and cancelled");
   screen->Close();
   screen.reset();
   pets->Close();
   pets.reset();
-  std::vector<std::string> left{"PetTrainOverviewDialog", "PetTrainSettingDialog", "PetTrainDialog", "PetDialog"};
+  std::vector<std::string> left{"PetTrainOverviewDialog", "PetTrainSettingDialog", "PetReleaseOverviewDialog", "PetTrainDialog",
+                                "PetDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(left), "the pet training screen", {}, "");
 }
 

@@ -20,6 +20,8 @@
 #include "data/params/ActivityDraws.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
+#include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
+#include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
 #include "gear/equipment/ui/EquipForgeDialog.h"
@@ -545,6 +547,72 @@ platform::Task<bool> DemoScript::ForgeWornEquipment() {
   co_return co_await WaitHome(std::move(left), "the forge screen");
 }
 
+platform::Task<bool> DemoScript::AwakenWornEquipment() {
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h1";
+  constexpr const char* kPiece = "e2";       // h1's Dragon Mail: awakening step 1, level 0, 20 of 150 experience
+  constexpr const char* kFood = "essence1";  // awakening essence, 40 experience each, 8 in the bag
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto page = co_await OpenWornPiece(kHero, kPiece);
+  // The forge button of an awakenable piece opens its awakening.
+  if (!page || !Click(page->forgeBtn->Content(), "the equipment detail page's forge button")) co_return false;
+  page.reset();
+  const auto fed = [](const gear::EquipAwakeningDialog& d) {
+    return d.held && d._itemList && d._itemList->NumChildren() > 0 && !d.itemWrapItems.empty() && d._fastBtn && d._forgeBtn;
+  };
+  auto screen = co_await WaitVisible<gear::EquipAwakeningDialog>("EquipAwakeningDialog", "the awakening screen", fed);
+  if (!screen) co_return false;
+  const std::int32_t stepBefore = screen->curStep;
+  const auto chosen = [&] { return screen->selectItemItems.Get(kFood); };
+  // The essence cell: two taps choose two, its minus gives one back.
+  const int index = static_cast<int>(screen->equipWrapItems.size());
+  auto* cell = dynamic_cast<gear::UnitEquipSelect*>(screen->_itemList->GetItemAt(index));
+  if (!Shows(cell && cell->equip && cell->reduceBtn, std::string("the awakening screen's cell of ") + kFood)) co_return false;
+  for (int i = 0; i < 2; ++i) TapControl(cell->equip, "the awakening screen's essence cell");
+  const std::int32_t picked = chosen();
+  cell = dynamic_cast<gear::UnitEquipSelect*>(screen->_itemList->GetItemAt(index));
+  if (!cell || !Click(cell->reduceBtn, "the essence cell's minus button")) co_return false;
+  const std::int32_t kept = chosen();
+  if (!Shows(picked == 2 && kept == 1, "2 essences chosen by the cell and 1 given back by its minus")) co_return false;
+  // Twice: the fast button fills what the level lacks, the forge button feeds it.
+  std::vector<std::string> levels;
+  for (int round = 0; round < 2; ++round) {
+    if (!Click(screen->_fastBtn->Content(), "the awakening screen's fast button")) co_return false;
+    const std::int32_t filled = chosen();
+    const std::int32_t levelBefore = screen->curLevel;
+    const std::int32_t stepNow = screen->curStep;
+    if (!Click(screen->_forgeBtn->Content(), "the awakening screen's forge button")) co_return false;
+    const auto risen = [&] { return screen->curLevel != levelBefore || screen->curStep != stepNow; };
+    if (!co_await WaitFor(risen, "the fed piece on the awakening screen")) co_return false;
+    levels.push_back(std::to_string(filled) + " essences to step " + std::to_string(screen->curStep) + " level " +
+                     std::to_string(screen->curLevel));
+  }
+  // The step risen: the success screen shows the piece as it was and the step's new attributes.
+  const auto shown = [](const gear::EquipAwakenSuccessDialog& d) { return d.before && d._skillText1; };
+  auto result =
+      co_await WaitVisible<gear::EquipAwakenSuccessDialog>("EquipAwakenSuccessDialog", "the awakening's success", shown);
+  if (!result) co_return false;
+  const std::string gained = Text(result->_skillText1);
+  const std::int32_t resultStep = result->nextStep;
+  const auto masked = [&] { return MaskUnder(*result) != nullptr; };
+  if (!co_await WaitFor(masked, "the mask beside the awakening's success")) co_return false;
+  if (!TapMaskUnder(*result, "the awakening's success")) co_return false;
+  result.reset();
+  const auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("EquipAwakenSuccessDialog"); };
+  if (!co_await WaitFor(closed, "the awakening's success to close")) co_return false;
+  const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
+  core::Log::Info(std::string("[Demo] reach: equipment ") + kPiece + " awakened from its awakening screen: step " +
+                  std::to_string(stepBefore) + ", " + levels[0] + ", then " + levels[1] + "; the success showed step " +
+                  std::to_string(resultStep) + " with \"" + gained + "\"" +
+                  (record && screen->isMaxStage ? ", the top step" : ""));
+  screen.reset();
+  if (auto tabs = Visible<gear::EquipTabWidget>("EquipTabWidget")) tabs->DoClose();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"EquipAwakenSuccessDialog", "EquipAwakeningDialog", "EquipTabWidget", "EquipDetailDialog",
+                                "HeroUpgradeDialog",        "HeroDetailTabWidget",  "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the awakening screen");
+}
 platform::Task<bool> DemoScript::ShowEquipDetail() {
   using namespace detail_DemoScript;
   core::GameAgent* agent = core::GameAgent::Default();

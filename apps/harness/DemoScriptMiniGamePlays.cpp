@@ -476,9 +476,48 @@ platform::Task<bool> DemoScript::PlayKitchen() {
   platform::GObject* bucket = game->_widget->GetChild("bucket");
   platform::GObject* oil = game->_widget->GetChild("oil");
   if (!bucket || !oil) co_return Shows(false, "the kitchen's bucket and oil");
+  std::string steps;
+  // Before the order's stew, the second pot and the kitchen's tools: a tomato from the menu thrown
+  // into the garbage can; another into the second pot with salt, burned on its fire, its stain
+  // wiped by the rag, its heat lowered by the shovel, its burnt contents dragged into the can.
+  platform::GObject* salt = game->_widget->GetChild("salt");
+  if (game->Pots().size() < 2 || !salt || !game->_garbageCan || !game->_rag || !game->_shovel)
+    co_return Shows(false, "the kitchen's second pot, salt, garbage can, rag and shovel");
+  {
+    minigame::mg38::MiniGame38DishesMaterial* block = game->Blocks()[0];
+    minigame::mg38::MiniGame38Pot* second = game->Pots()[1];
+    if (!Tapped(game->_widget->GetChild("tomato"), "the kitchen's tomato")) co_return false;
+    if (!co_await WaitFor([&] { return !block->_empty; }, "the tomato on the first block")) co_return false;
+    co_await CarryOnto(*block, *game->_garbageCan);
+    if (!co_await WaitFor([&] { return block->_empty; }, "the tomato thrown away")) co_return false;
+    if (!Tapped(game->_widget->GetChild("tomato"), "the kitchen's tomato")) co_return false;
+    if (!co_await WaitFor([&] { return !block->_empty; }, "the tomato on the first block")) co_return false;
+    co_await CarryOnto(*block, *second);
+    co_await CarryOnto(*salt, *second);
+    if (!co_await WaitFor([&] { return second->Cooking()._addSalt && !second->MaterialsInPots().empty(); },
+                          "the tomato and the salt in the second pot"))
+      co_return false;
+    if (!Click(second->_fireButton, "the second pot's fire")) co_return false;
+    if (!co_await WaitFor([&] { return second->Cooking()._isDishesBurned; }, "the second pot burned")) co_return false;
+    if (!Click(second->_fireButton, "the second pot's fire again")) co_return false;
+    const bool stained = second->_stainController && second->_stainController->SelectedIndex() == 1;
+    co_await CarryOnto(*game->_rag, *second);
+    auto wiped = [&] { return !second->_stainController || second->_stainController->SelectedIndex() == 0; };
+    if (!co_await WaitFor(wiped, "the rag's wiping of the second pot")) co_return false;
+    const float hot = second->Cooking()._curTemperature;
+    co_await CarryOnto(*game->_shovel, *second);
+    if (!co_await WaitFor([&] { return second->Cooking()._curTemperature < hot; }, "the shovel's cooling of the second pot"))
+      co_return false;
+    if (!second->_materialInPot) co_return Shows(false, "the second pot's contents");
+    co_await CarryOnto(*second->_materialInPot, *game->_garbageCan);
+    if (!co_await WaitFor([&] { return second->MaterialsInPots().empty() && !second->Cooking()._isDishesBurned; },
+                          "the second pot emptied into the garbage can"))
+      co_return false;
+    steps = std::string("a tomato thrown away, another salted and burned in the second pot") + (stained ? " (stained)" : "") +
+            ", wiped, cooled by the shovel and emptied into the can";
+  }
   if (!Tapped(game->_widget->GetChild("tomato"), "the kitchen's tomato")) co_return false;
   if (!Tapped(game->_widget->GetChild("meat"), "the kitchen's meat")) co_return false;
-  std::string steps;
   for (std::size_t i = 0; i < 2; ++i) {
     minigame::mg38::MiniGame38DishesMaterial* block = game->Blocks()[i];
     const std::string name = block->_dishesMaterial._name;

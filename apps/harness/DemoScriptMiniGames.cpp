@@ -748,8 +748,12 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
 platform::Task<bool> DemoScript::PlayTunnel() {
   using minigame::mg70::MiniGame70Dialog;
   constexpr std::int32_t kGame = 70;
+  // The fourth level has no row of its own: its platforms come at random without end, and the
+  // tour lands on kEndlessLandings of them before it lets the runner fall.
+  constexpr std::int32_t kEndless = 4;
+  constexpr int kEndlessLandings = 5;
   std::string line;
-  for (const std::int32_t level : {1, 2}) {
+  for (const std::int32_t level : {1, 2, 3, kEndless}) {
     GameAt at;
     auto open = OpenToPlay<MiniGame70Dialog>(kGame, level, "MiniGame70Dialog", at, [&](MiniGame70Dialog& g) {
       return g.curLevel() == level && g._btnLeft && g._btnRight && g.Logic().IsGameActive();
@@ -759,10 +763,18 @@ platform::Task<bool> DemoScript::PlayTunnel() {
     // The runner jumps from platform to platform along the tunnel's floor: before each landing
     // the tour turns the next platform onto the floor with the arrows, a sixth of a turn a tap,
     // the shorter way round.
+    const bool endless = level == kEndless;
+    if (endless && game->Logic().IsFixedLevel()) co_return Shows(false, "the tunnel's endless level without a row");
     int taps = 0;
+    int landings = 0;
+    bool wasJumping = false;
+    bool fell = false;
     auto turn = [&] {
       minigame::mg70::MiniGame70Logic& logic = game->Logic();
-      if (!logic.IsGameActive() || logic.IsFalling()) return;
+      fell = fell || logic.IsFalling();
+      if (wasJumping && !logic.IsJumping() && !logic.IsFalling()) ++landings;
+      wasJumping = logic.IsJumping();
+      if (!logic.IsGameActive() || logic.IsFalling() || (endless && landings >= kEndlessLandings)) return;
       const auto next = static_cast<std::size_t>(logic.GetCurrentPlatformIndex() + 1);
       if (next >= logic.GetPlatforms().size()) return;
       const std::int32_t face = logic.GetPlatforms()[next]->direction;
@@ -770,10 +782,13 @@ platform::Task<bool> DemoScript::PlayTunnel() {
       if (Click(face <= 3 ? game->_btnLeft : game->_btnRight, face <= 3 ? "the tunnel's left arrow" : "the tunnel's right arrow"))
         ++taps;
     };
-    const std::string result = co_await ResultOf(game, 1800, "game 70", turn);
+    const std::string result = co_await ResultOf(game, endless ? 5400 : 1800, "game 70", turn);
     if (result.empty()) co_return false;
-    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + result + " after " +
-            std::to_string(taps) + " arrow taps";
+    if (endless && (result != "lost" || !fell || landings < kEndlessLandings))
+      co_return Shows(false, "the endless level lost by a fall after " + std::to_string(kEndlessLandings) + " landings");
+    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + (endless ? " (endless) " : " ") +
+            result + " after " + std::to_string(taps) + " arrow taps" +
+            (endless ? ", " + std::to_string(landings) + " landings and a fall" : "");
     auto home = LeaveAt(std::move(game), at, "MiniGame70Dialog", "the tunnel");
     if (!co_await std::move(home)) co_return false;
   }

@@ -600,60 +600,67 @@ platform::Task<bool> DemoScript::PlayWeightRunner() {
   constexpr std::int32_t kGame = 22;
   // Three minutes of game time at the screens' 30 frames a second.
   constexpr int kPlayFrames = 5400;
-  GameAt at;
-  auto open = OpenToPlay<MiniGame22Dialog>(kGame, 1, "MiniGame22Dialog", at, [&](MiniGame22Dialog& g) {
-    return g._player && g._up[0] && g._up[1] && g._up[2] && config::MiniGame22LevelTable::Instance().Get(1);
-  });
-  std::shared_ptr<MiniGame22Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The player reads the three roads of the level ahead and takes the lane whose items bring the
-  // figure's count furthest: up from 0 for a count-up level, down from its weight otherwise.
-  const config::MiniGame22Level& row = *config::MiniGame22LevelTable::Instance().Get(1);
-  const bool countUp = row.GameType == 1;
-  int best = -1;
-  std::int64_t bestCount = 0;
-  const std::string* roads[3] = {&row.Road1, &row.Road2, &row.Road3};
-  for (int lane = 0; lane < 3; ++lane) {
-    std::vector<mg22::MGObjctInfo> track;
-    if (!mg22::ParseStr(*roads[lane], track)) continue;
-    std::int64_t count = countUp ? 0 : row.InitHeavy;
-    for (const mg22::MGObjctInfo& item : track) {
-      switch (static_cast<mg22::ItemType>(item.type)) {
-        case mg22::ItemType::Brick:
-          count += 1;
-          break;
-        case mg22::ItemType::Icecream:
-          count += 3;
-          break;
-        case mg22::ItemType::Barbell:
-          count -= 3;
-          break;
-        case mg22::ItemType::Card:
-          count = mg22::MGCard::Calculate(item.doorParam, count);
-          break;
-        default:
-          break;
+  std::string line;
+  // Level 1 counts up from 0; level 2 is a weight level, down from its starting weight.
+  for (const std::int32_t level : {1, 2}) {
+    GameAt at;
+    auto open = OpenToPlay<MiniGame22Dialog>(kGame, level, "MiniGame22Dialog", at, [&](MiniGame22Dialog& g) {
+      return g._player && g._up[0] && g._up[1] && g._up[2] && config::MiniGame22LevelTable::Instance().Get(level);
+    });
+    std::shared_ptr<MiniGame22Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // The player reads the three roads of the level ahead and takes the lane whose items bring the
+    // figure's count furthest: up from 0 for a count-up level, down from its weight otherwise.
+    const config::MiniGame22Level& row = *config::MiniGame22LevelTable::Instance().Get(level);
+    const bool countUp = row.GameType == 1;
+    int best = -1;
+    std::int64_t bestCount = 0;
+    const std::string* roads[3] = {&row.Road1, &row.Road2, &row.Road3};
+    for (int lane = 0; lane < 3; ++lane) {
+      std::vector<mg22::MGObjctInfo> track;
+      if (!mg22::ParseStr(*roads[lane], track)) continue;
+      std::int64_t count = countUp ? 0 : row.InitHeavy;
+      for (const mg22::MGObjctInfo& item : track) {
+        switch (static_cast<mg22::ItemType>(item.type)) {
+          case mg22::ItemType::Brick:
+            count += 1;
+            break;
+          case mg22::ItemType::Icecream:
+            count += 3;
+            break;
+          case mg22::ItemType::Barbell:
+            count -= 3;
+            break;
+          case mg22::ItemType::Card:
+            count = mg22::MGCard::Calculate(item.doorParam, count);
+            break;
+          default:
+            break;
+        }
       }
+      if (best < 0 || (countUp ? count > bestCount : count < bestCount)) best = lane, bestCount = count;
     }
-    if (best < 0 || (countUp ? count > bestCount : count < bestCount)) best = lane, bestCount = count;
+    if (!Shows(best >= 0, "a lane of the weight runner's roads")) co_return false;
+    // The finger drags the figure across to that lane and holds it there.
+    platform::GObject& figure = *game->_player;
+    const auto [fx, fy] = platform::touch::Centre(figure);
+    const float tx = platform::touch::Centre(*game->_up[static_cast<std::size_t>(best)]).first;
+    platform::touch::Down(figure, fx, fy);
+    for (int step = 1; step <= 6; ++step) {
+      co_await platform::Yield();
+      platform::touch::MoveTo(figure, fx + (tx - fx) * static_cast<float>(step) / 6.0f, fy);
+    }
+    const std::string result = co_await ResultOf(game, kPlayFrames, "game 22");
+    if (!figure.IsDisposed()) platform::touch::Up(figure, tx, fy);
+    if (result.empty()) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string(countUp ? "" : "the weight level: ") + "the figure run down lane " +
+            std::to_string(best + 1) + " by the finger, count " + std::to_string(game->_player->Count()) +
+            (countUp ? "" : " from " + std::to_string(row.InitHeavy)) + ", " + result + " level " + std::to_string(level);
+    auto home = LeaveAt(std::move(game), at, "MiniGame22Dialog", "the weight runner");
+    if (!co_await std::move(home)) co_return false;
   }
-  if (!Shows(best >= 0, "a lane of the weight runner's roads")) co_return false;
-  // The finger drags the figure across to that lane and holds it there.
-  platform::GObject& figure = *game->_player;
-  const auto [fx, fy] = platform::touch::Centre(figure);
-  const float tx = platform::touch::Centre(*game->_up[static_cast<std::size_t>(best)]).first;
-  platform::touch::Down(figure, fx, fy);
-  for (int step = 1; step <= 6; ++step) {
-    co_await platform::Yield();
-    platform::touch::MoveTo(figure, fx + (tx - fx) * static_cast<float>(step) / 6.0f, fy);
-  }
-  const std::string result = co_await ResultOf(game, kPlayFrames, "game 22");
-  if (!figure.IsDisposed()) platform::touch::Up(figure, tx, fy);
-  if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 22 played to its result: the figure run down lane " + std::to_string(best + 1) +
-                  " by the finger, count " + std::to_string(game->_player->Count()) + ", " + result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame22Dialog", "the weight runner");
-  co_return co_await std::move(home);
+  core::Log::Info("[Demo] reach: mini-game 22 played to its result: " + line);
+  co_return true;
 }
 
 namespace detail_DemoScriptMiniGames {
