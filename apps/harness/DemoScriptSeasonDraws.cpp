@@ -105,9 +105,13 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     if (!pot || !dd::Click(pot->_btnOver, "the treasure pot's settle button")) co_return false;
     pot.reset();
     if (!co_await ConfirmNotice("the settlement's question")) co_return false;
-    if (!co_await WaitFor([] { return activity::TreasureBowlHelper::GetTreasurePotInfo(1) == nullptr; },
-                          "the treasure pot settled"))
-      co_return false;
+    // Settled when the server has cleared the pots and the page has redrawn them closed behind its
+    // settlement mask.
+    auto settled = [] {
+      auto shown = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
+      return activity::TreasureBowlHelper::GetTreasurePotInfo(1) == nullptr && shown && shown->_mask && shown->_mask->Visible();
+    };
+    if (!co_await WaitFor(settled, "the treasure pot settled")) co_return false;
     done += "the treasure pot's boxes opened (" + std::to_string(opened) +
             " of 5, box 1 by its tap, the others automatically) and settled";
     activity::ActivityTemplateHelper::CloseAllDialog(303, 0, false);
