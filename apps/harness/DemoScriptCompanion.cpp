@@ -12,7 +12,8 @@
 // starts the automatic run, which asks the server for one more level and stops at the target with
 // its overview of what it spent. Back on the cultivation screen, the tour picks the rose and the
 // poem book from the gift cells and sends each, which raise the companion's intimacy and knowledge
-// (beauty-gift.json gives the gifts and answers the sends).
+// (beauty-gift.json gives the gifts and answers the sends). Before the cell, the main screen's
+// sort drop-down orders the companions by intimacy, by knowledge and again by quality.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "item/ItemUseDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "widget/ButtonWithRedDot.h"
@@ -100,6 +102,51 @@ platform::Task<bool> SendGifts(std::shared_ptr<companion::BeautyCultivateDialog>
   co_return true;
 }
 
+// The companions' main screen's sort drop-down: its second entry orders the obtained companions
+// by intimacy, its third by knowledge, and the first brings back the order by quality. The travel
+// board's walk before this step gave companion 2 (intimacy 10, knowledge 0), so each order is
+// checked on companion 1 and 2: the higher value comes first. The picks are logged into line.
+bool PickSortOrders(const std::shared_ptr<companion::BeautyMainDialog>& hub, std::string& line) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !hub->_dropList) {
+    core::Log::Error("[Demo] the companions' main screen shows no sort drop-down");
+    return false;
+  }
+  const auto place = [&hub](std::int32_t id) {
+    for (std::size_t i = 0; i < hub->beautyIds.size(); ++i) {
+      if (hub->beautyIds[i] == id) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const pbproto::BeautyInfo* first = companion::BeautyHelper::GetBeautyInfo(*agent, kCompanion);
+  const pbproto::BeautyInfo* second = companion::BeautyHelper::GetBeautyInfo(*agent, kCompanion + 1);
+  if (!first || !second || !first->Unlock || !second->Unlock) {
+    core::Log::Error("[Demo] the companions' main screen's orders want companions 1 and 2 obtained");
+    return false;
+  }
+  for (const int entry : {1, 2, 0}) {
+    if (!hub->_dropList->Pick(entry)) {
+      core::Log::Error("[Demo] the companions' sort drop-down took no pick of its entry " + std::to_string(entry));
+      return false;
+    }
+    const int a = place(kCompanion), b = place(kCompanion + 1);
+    if (entry != 0) {
+      const bool byIntimacy = entry == 1;
+      const std::int32_t va = byIntimacy ? first->Intimacy : first->Knowledge;
+      const std::int32_t vb = byIntimacy ? second->Intimacy : second->Knowledge;
+      if (a < 0 || b < 0 || va == vb || (va > vb) != (a < b)) {
+        core::Log::Error("[Demo] the companions' order by " + std::string(byIntimacy ? "intimacy" : "knowledge") +
+                         " put companion 1 (" + std::to_string(va) + ") at " + std::to_string(a) + " and companion 2 (" +
+                         std::to_string(vb) + ") at " + std::to_string(b));
+        return false;
+      }
+    }
+    line += (line.empty() ? "\"" : ", \"") + hub->_dropList->Text() + "\" puts companion 1 at " + std::to_string(a) +
+            " and companion 2 at " + std::to_string(b);
+  }
+  return true;
+}
+
 }  // namespace detail_DemoScriptCompanion
 
 namespace detail_DemoScript {
@@ -132,6 +179,11 @@ platform::Task<bool> DemoScript::TrainCompanionSkill() {
     return index >= 0 && hub->_showList->NumItems() > index;
   };
   if (!co_await WaitUntil(listed, "companion 1's cell on the companions' main screen")) co_return false;
+  std::string orders;
+  if (!PickSortOrders(hub, orders)) co_return false;
+  index = -1;
+  if (!co_await WaitUntil(listed, "companion 1's cell on the companions' main screen in its first order")) co_return false;
+  core::Log::Info("[Demo] reach: the companions' main screen sorted from its drop-down: " + orders);
   hub->_showList->ScrollToView(index);
   co_await platform::Yield();
   if (!TapControl(hub->_showList->GetItemAt(index), "the companions' main screen's cell of companion 1")) co_return false;
