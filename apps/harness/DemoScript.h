@@ -378,6 +378,9 @@ class DemoScript {
   // stored since the login's last collection), taps it and waits for the server's answer to take
   // the bubble away; logs its reach line.
   static platform::Task<bool> CollectSawpit(camp::SLBDialog& base);
+  // The city's build queue that waits for a research: its lock page, whose go button opens that
+  // research in the war college.
+  static platform::Task<bool> OpenResearchQueue(camp::SLBDialog& base);
   // On the base screen: taps the first-aid post's HUD item, taps its screen's limit widget's upgrade
   // button and the confirmation's, waits for the server's running upgrade to show in the widget,
   // taps its speed-up button and closes the speed-up screen and the post's (DemoScriptCamp.cpp).

@@ -355,7 +355,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   auto cureDone = [&] { return hospital() && hospital()->_workState == 3 && hospital()->_bublleType == 1 && hospital()->_fin; };
   if (!co_await WaitFor(cureDone, "the hospital's healing finish button")) co_return false;
   if (!TapButton(hospital()->_fin, "the hospital's healing finish button")) co_return false;
-  if (!co_await WaitFor([&] { return hospital() && hospital()->_workState == 2; }, "the hospital's next healing")) co_return false;
+  if (!co_await WaitFor([&] { return hospital() && hospital()->_workState == 2; }, "the hospital's next healing"))
+    co_return false;
   auto healed = [&] {
     return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 && hospital()->_promptBubble &&
            hospital()->_promptBubble->Content();
