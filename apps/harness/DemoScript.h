@@ -397,6 +397,9 @@ class DemoScript {
   static platform::Task<bool> BuildCoachCamp(camp::SLBDialog& base);
   // On the base screen: the research column's more button unfolds the home research bar, which is tapped.
   static platform::Task<bool> UnfoldResearchBars(camp::SLBDialog& base);
+  // The builder column's wait-queue row, unfolded by the column's more button: its tap tells that
+  // nothing waits.
+  static platform::Task<bool> TapWaitQueueRow(camp::SLBDialog& base);
   // On the base screen: the beast trainer's upgrade bar asks for help, then opens the upgrade's speed-up screen.
   static platform::Task<bool> SpeedUpTrainerUpgrade(camp::SLBDialog& base);
   // On the base screen, the war college built: opens its screen, its research overview and the

@@ -92,6 +92,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await MakeGoldForCoachCamp(*base)) co_return false;
   if (!co_await BuildCoachCamp(*base)) co_return false;
   if (!co_await UnfoldResearchBars(*base)) co_return false;
+  if (!co_await TapWaitQueueRow(*base)) co_return false;
   if (!co_await SpeedUpTrainerUpgrade(*base)) co_return false;
   if (!co_await StudyAtWarCollege(*base)) co_return false;
   if (!co_await QuickLearnAtWarCollege(*base)) co_return false;
