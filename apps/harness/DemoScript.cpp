@@ -478,6 +478,7 @@ platform::Task<> DemoScript::Run() {
         {"SmeltForgeStones", &SmeltForgeStones},
         {"BondSpareHeroes", &BondSpareHeroes},
         {"RiseStarWithMaterial", &RiseStarWithMaterial},
+        {"RiseStarFromRiseScreen", &RiseStarFromRiseScreen},
         {"PlayDailyDungeon", &PlayDailyDungeon},
         {"PlayTrialTower", &PlayTrialTower},
         {"TurnPassTabs", &TurnPassTabs},

@@ -455,6 +455,9 @@ class DemoScript {
   // the server's record of h3 at its next star (h8 taken), closes the result, logs its reach line
   // and goes back home.
   static platform::Task<bool> RiseStarWithMaterial();
+  // The hero list's star rise screen: its first hero's material card filled with the bag's hero
+  // card from the material choice, and the rise sent from the screen's rise button.
+  static platform::Task<bool> RiseStarFromRiseScreen();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.

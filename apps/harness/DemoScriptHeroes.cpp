@@ -40,6 +40,7 @@
 #include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
+#include "hero/ui/StarHRiseDialog.h"
 #include "home/HomeTabWidget.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "platform/assets/AssetManager.h"
@@ -456,6 +457,67 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   std::vector<std::string> left{"HeroSelectDialog", "HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1",
                                 "RoleUpStarResultDialog"};
   co_return co_await WaitHome(std::move(left), "the star-up page");
+}
+
+platform::Task<bool> DemoScript::RiseStarFromRiseScreen() {
+  using namespace detail_DemoScript;
+  // After the star-up loop the rise screen lists the free heroes of star 4 that can rise: h5 (hero 9,
+  // whose first star is 3) before h6 (hero 8, first star 4). Its next star takes one hero of star 4 of
+  // any race, which the bag's hero card 7104 (a star-4 card) pays, the choice listing it first.
+  constexpr const char* kHero = "h5";
+  constexpr const char* kCard = "card7104";
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  std::shared_ptr<hero::HeroDialog> list = co_await OpenHeroList();
+  if (!list) co_return false;
+  if (!Click(list->_starHRiseBtn, "the hero list's star rise button")) {
+    co_return Shows(false, "the hero list's star rise button");
+  }
+  const auto carded = [](const hero::StarHRiseDialog& d) {
+    return d._heroWrapInfo && d._heroUID == kHero && !d._cardList.empty() && d._roleList && d._roleList->NumChildren() > 0;
+  };
+  auto rise = co_await WaitVisible<hero::StarHRiseDialog>("StarHRiseDialog", "the star rise screen's material card", carded);
+  if (!rise) co_return false;
+  const std::int32_t before = rise->_heroWrapInfo->HeroInfo.Star();
+  const bool opened = rise->_roleList->GetChildAt(0)->FireClick();
+  core::Log::Info(std::string("[Demo] tap the star rise screen's material card") + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  const auto offered = [](const hero::HeroSelectDialog& d) { return d._list && !d._dataList.empty(); };
+  auto choice = co_await WaitVisible<hero::HeroSelectDialog>("HeroSelectDialog", "the rise screen's material choice", offered);
+  if (!choice) co_return false;
+  int entry = -1;
+  for (std::size_t i = 0; i < choice->_dataList.size(); ++i) {
+    if (!choice->_dataList[i].IsHero && choice->_dataList[i].UID() == kCard) entry = static_cast<int>(i);
+  }
+  if (!Shows(entry >= 0, std::string("the hero card ") + kCard + " among the material choice's cards")) co_return false;
+  choice->_list->ScrollToView(entry);
+  co_await platform::Yield();
+  platform::GObject* pick = choice->_list->GetItemAt(entry);
+  const bool picked = pick && pick->FireClick() && choice->_selectUIDs->size() == 1;
+  core::Log::Info(std::string("[Demo] tap the material choice's card ") + kCard + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  if (!Click(choice->_okBtn, "the material choice's OK button")) co_return false;
+  choice.reset();
+  hero::StarHRiseDialog* screen = rise.get();
+  if (!co_await WaitFor([screen] { return screen->CheckCardFull(); }, "the rise screen's full material card")) co_return false;
+  if (!Click(rise->_upBtn, "the star rise screen's rise button")) co_return false;
+  const auto risen = [agent, before] {
+    const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+    return record && record->Star > before;
+  };
+  if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
+  auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the rise screen's result");
+  if (!result || !Click(result->_backBtn, "the star-up result's back button")) co_return false;
+  result.reset();
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the hero list's star rise screen from star " +
+                  std::to_string(before) + " to " + std::to_string(before + 1) + " with the hero card " + kCard +
+                  " chosen for its material card");
+  rise->Close();
+  rise.reset();
+  list.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroSelectDialog", "StarHRiseDialog", "RoleUpStarResultDialog"};
+  co_return co_await WaitHome(std::move(left), "the star rise screen");
 }
 
 platform::Task<bool> DemoScript::EnchantWornEquipment() {
