@@ -480,6 +480,7 @@ platform::Task<> DemoScript::Run() {
         {"SmeltForgeStones", &SmeltForgeStones},
         {"BondSpareHeroes", &BondSpareHeroes},
         {"RiseStarWithMaterial", &RiseStarWithMaterial},
+        {"RiseStarFromRiseScreen", &RiseStarFromRiseScreen},
         {"PlayDailyDungeon", &PlayDailyDungeon},
         {"PlayTrialTower", &PlayTrialTower},
         {"TurnPassTabs", &TurnPassTabs},

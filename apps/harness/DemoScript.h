@@ -378,6 +378,9 @@ class DemoScript {
   // stored since the login's last collection), taps it and waits for the server's answer to take
   // the bubble away; logs its reach line.
   static platform::Task<bool> CollectSawpit(camp::SLBDialog& base);
+  // The city's build queue that waits for a research: its lock page, whose go button opens that
+  // research in the war college.
+  static platform::Task<bool> OpenResearchQueue(camp::SLBDialog& base);
   // On the base screen: taps the first-aid post's HUD item, taps its screen's limit widget's upgrade
   // button and the confirmation's, waits for the server's running upgrade to show in the widget,
   // taps its speed-up button and closes the speed-up screen and the post's (DemoScriptCamp.cpp).
@@ -394,6 +397,9 @@ class DemoScript {
   static platform::Task<bool> BuildCoachCamp(camp::SLBDialog& base);
   // On the base screen: the research column's more button unfolds the home research bar, which is tapped.
   static platform::Task<bool> UnfoldResearchBars(camp::SLBDialog& base);
+  // The builder column's wait-queue row, unfolded by the column's more button: its tap tells that
+  // nothing waits.
+  static platform::Task<bool> TapWaitQueueRow(camp::SLBDialog& base);
   // On the base screen: the beast trainer's upgrade bar asks for help, then opens the upgrade's speed-up screen.
   static platform::Task<bool> SpeedUpTrainerUpgrade(camp::SLBDialog& base);
   // On the base screen, the war college built: opens its screen, its research overview and the
@@ -454,6 +460,9 @@ class DemoScript {
   // the server's record of h3 at its next star (h8 taken), closes the result, logs its reach line
   // and goes back home.
   static platform::Task<bool> RiseStarWithMaterial();
+  // The hero list's star rise screen: its first hero's material card filled with the bag's hero
+  // card from the material choice, and the rise sent from the screen's rise button.
+  static platform::Task<bool> RiseStarFromRiseScreen();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.

@@ -44,7 +44,9 @@
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Touches.h"
 #include "player/PopulationPopups.h"
+#include "player/UITextHelper.h"
 #include "quest/MsgDialog.h"
+#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IntSlider.h"
 
@@ -67,6 +69,23 @@ platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
 camp::UnitSlgLimitItem* Limit() {
   auto screen = DemoScript::Visible<camp::SlgFirstAidDialog>("SlgFirstAidDialog");
   return screen ? screen->_limit : nullptr;
+}
+
+// The text of the first short tip on the stack that starts with `prefix`, or empty.
+std::string TipStarting(const std::string& prefix) {
+  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
+  if (!tips || prefix.empty()) return {};
+  for (const quest::TipInfo& tip : tips->Tips()) {
+    if (tip.tip.rfind(prefix, 0) == 0) return tip.tip;
+  }
+  return {};
+}
+
+// The instant cure's time-left tip up to its first placeholder: the hours and minutes follow from
+// the frames between the use and the tap.
+std::string CoolDownTipStart() {
+  const std::string text = player::UITextHelper::GetStr("CampHospitalImmediateHealCD");
+  return text.substr(0, text.find('{'));
 }
 
 // The base screen's HUD item of camp `id` as a T, looked up again at each use (the panel may remake
@@ -311,10 +330,33 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!healSpeedUp) co_return false;
   healSpeedUp.reset();
   if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  // The login's addition 699 offers the instant cure, unused so far: its button heals the healing
+  // at once, and the server's answer records the use, which greys the button for the parameter's
+  // day; tapped again, it tells the time left in hours and minutes.
+  if (!ward->_btnCureFast || !ward->_btnCureFast->Visible() || ward->_btnCureFast->Grayed()) {
+    core::Log::Error("[Demo] the hospital's instant cure is not offered");
+    co_return false;
+  }
+  if (!TapButton(ward->_btnCureFast, "the hospital's instant cure")) co_return false;
+  auto cured = [&] { return camp::SlgBuildingHelper::IsHospitalRelax() && ward->_btnCureFast->Grayed(); };
+  if (!co_await WaitFor(cured, "the hospital's instant cure done and its button greyed")) co_return false;
+  if (!TapButton(ward->_btnCureFast, "the hospital's instant cure while it cools down")) co_return false;
+  const std::string coolDownStart = CoolDownTipStart();
+  std::string coolDown;
+  auto told = [&] { return !(coolDown = TipStarting(coolDownStart)).empty(); };
+  if (!co_await WaitFor(told, "the instant cure's time-left tip")) co_return false;
+  core::Log::Info("[Demo] reach: hospital's instant cure healed the healing at once; tapped again: \"" + coolDown + "\"");
   ward.reset();
   core::Log::Info(std::string("[Demo] reach: hospital's healing speed-up screen opened from its heal button with nobody chosen") +
                   (hospitalAskedHelp ? ", help asked before" : ""));
   if (!co_await Closed("SlgBuildingHospitalDialog")) co_return false;
+  // Healed at once, the HUD item shows the healing's finish button, which receives them all; the
+  // server's answer gives the next pups' healing.
+  auto cureDone = [&] { return hospital() && hospital()->_workState == 3 && hospital()->_bublleType == 1 && hospital()->_fin; };
+  if (!co_await WaitFor(cureDone, "the hospital's healing finish button")) co_return false;
+  if (!TapButton(hospital()->_fin, "the hospital's healing finish button")) co_return false;
+  if (!co_await WaitFor([&] { return hospital() && hospital()->_workState == 2; }, "the hospital's next healing"))
+    co_return false;
   auto healed = [&] {
     return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 && hospital()->_promptBubble &&
            hospital()->_promptBubble->Content();

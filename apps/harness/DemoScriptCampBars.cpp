@@ -11,6 +11,7 @@
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBDialogOpArea.h"
 #include "camp/base/SLBHudPanel.h"
+#include "camp/base/SlgOpWorkItems.h"
 #include "camp/base/SlgServiceHuds.h"
 #include "camp/base/SlgWorkingUnits.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
@@ -19,6 +20,8 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/MoreExtList.h"
 #include "widget/SysFuncButton.h"
@@ -66,6 +69,41 @@ platform::Task<bool> DemoScript::UnfoldResearchBars(camp::SLBDialog& base) {
   core::Log::Info(
       "[Demo] reach: base research column unfolded from its more button: the war college's bar and the home "
       "research building's running bar, tapped to bring its building into view");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TapWaitQueueRow(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCampBars;
+  // The login opens one wait slot (addition 428) and queues nothing in it: the builder column lists
+  // the slot's row after the builders' rows, folded away until the column's more button unfolds it.
+  widget::MoreExtList* column = base._opArea ? base._opArea->_opList1 : nullptr;
+  auto waitRow = [&]() -> camp::SlgOpWaitWorkItem* {
+    platform::GList* list = column ? column->list : nullptr;
+    for (int i = 0; list && i < list->NumChildren(); ++i) {
+      if (auto* row = dynamic_cast<camp::SlgOpWaitWorkItem*>(list->GetChildAt(i))) return row;
+    }
+    return nullptr;
+  };
+  if (!co_await WaitUntil([&] { return column && column->btnMore && column->list && column->list->NumChildren() > 0; },
+                          "the base screen's builder column"))
+    co_return false;
+  if (column->Folded() && !Click(column->btnMore, "the builder column's more button")) co_return false;
+  if (!co_await WaitUntil([&] { return !column->Folded() && waitRow() && waitRow()->_info; },
+                          "the wait-queue row in the unfolded builder column"))
+    co_return false;
+  const std::string empty = player::UITextHelper::GetStr("SlgWaitQueueEmptyTip");
+  if (!Click(waitRow(), "the builder column's wait-queue row")) co_return false;
+  auto told = [&] {
+    auto tips = Visible<quest::SystemTipDialog>("SystemTipDialog");
+    if (!tips) return false;
+    for (const quest::TipInfo& tip : tips->Tips()) {
+      if (tip.tip == empty) return true;
+    }
+    return false;
+  };
+  if (!co_await WaitUntil(told, "the empty wait queue's tip")) co_return false;
+  core::Log::Info("[Demo] reach: base builder column unfolded from its more button; its wait-queue row tapped: \"" + empty +
+                  "\"");
   co_return true;
 }
 

@@ -42,6 +42,7 @@
 #include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
+#include "hero/ui/StarHRiseDialog.h"
 #include "home/HomeTabWidget.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "platform/assets/AssetManager.h"
@@ -341,6 +342,47 @@ platform::Task<std::shared_ptr<gear::EquipDetailDialog>> OpenWornPiece(const cha
   co_return co_await WaitVisible<gear::EquipDetailDialog>("EquipDetailDialog", "the equipment detail page", filled);
 }
 
+// A screen's material card tapped, which opens the material choice; there the cell of `uid` (a hero,
+// or else a card item) tapped, which must make it the one pick, and the choice's OK button; false
+// (logged) when the card takes no tap or the choice does not offer `uid`.
+platform::Task<bool> PickMaterial(platform::GObject* card, std::string screen, std::string uid, bool isHero) {
+  const bool opened = card && card->FireClick();
+  core::Log::Info("[Demo] tap the " + screen + "'s material card" + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  const auto offered = [](const hero::HeroSelectDialog& d) { return d._list && !d._dataList.empty(); };
+  auto choice = co_await WaitVisible<hero::HeroSelectDialog>("HeroSelectDialog", "the material choice", offered);
+  if (!choice) co_return false;
+  int entry = -1;
+  std::string offeredUids;
+  for (std::size_t i = 0; i < choice->_dataList.size(); ++i) {
+    offeredUids += " " + choice->_dataList[i].UID();
+    if (choice->_dataList[i].IsHero == isHero && choice->_dataList[i].UID() == uid) entry = static_cast<int>(i);
+  }
+  core::Log::Info("[Demo] the material choice offers" + offeredUids);
+  const std::string kind = isHero ? "hero " : "card ";
+  if (!Shows(entry >= 0, kind + uid + " among the material choice's entries")) co_return false;
+  choice->_list->ScrollToView(entry);
+  co_await platform::Yield();
+  platform::GObject* pick = choice->_list->GetItemAt(entry);
+  const bool picked = pick && pick->FireClick() && choice->_selectUIDs->size() == 1;
+  core::Log::Info("[Demo] tap the material choice's cell of " + kind + uid + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  co_return Click(choice->_okBtn, "the material choice's OK button");
+}
+
+// Waits for the server's record of `heroUid` above star `before`, then for the star-up result, whose
+// back button it taps; false (logged) when either does not come.
+platform::Task<bool> TakeRiseResult(std::string heroUid, std::int32_t before) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const auto risen = [agent, heroUid, before] {
+    const auto* record = agent ? hero::HomeHeroHelper::GetHeroInfo(*agent, heroUid) : nullptr;
+    return record && record->Star > before;
+  };
+  if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
+  auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the star-up result");
+  co_return result&& Click(result->_backBtn, "the star-up result's back button");
+}
+
 // Closes the hero screens over the hero bag that a worn piece's loop opened, and the bag.
 void CloseHeroBagScreens() {
   if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
@@ -371,14 +413,7 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
     co_return false;
   core::Log::Info(std::string("[Demo] the high star-up page's rise of star ") + std::to_string(before) + ": cost " +
                   (star->_starUpHL->_checkItemsOK ? "covered" : "not covered") + "; dialog stack:" + DialogStack());
-  const auto risen = [agent, before] {
-    const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
-    return record && record->Star > before;
-  };
-  if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
-  auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the star-up result");
-  if (!result || !Click(result->_backBtn, "the star-up result's back button")) co_return false;
-  result.reset();
+  if (!co_await TakeRiseResult(kHero, before)) co_return false;
   const auto awake = [](const hero::HeroStarUpDialog& d) {
     return d._starUpAwake && d._starUpAwake->HeroUID() == kHero && d._starUpAwake->Content() &&
            d._starUpAwake->Content()->Visible();
@@ -415,28 +450,7 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   hero::StarUpPage* page = star->_starUp.get();
   const std::int32_t before = page->_heroWrapInfo.Star();
   // The material card: its tap opens the choice of heroes of the card's star.
-  const bool opened = page->_roleList->GetChildAt(0)->FireClick();
-  core::Log::Info(std::string("[Demo] tap the star-up page's material card") + (opened ? "" : " (not taken)"));
-  if (!opened) co_return false;
-  const auto offered = [](const hero::HeroSelectDialog& d) { return d._list && !d._dataList.empty(); };
-  auto choice = co_await WaitVisible<hero::HeroSelectDialog>("HeroSelectDialog", "the material choice", offered);
-  if (!choice) co_return false;
-  int entry = -1;
-  std::string offeredUids;
-  for (std::size_t i = 0; i < choice->_dataList.size(); ++i) {
-    offeredUids += " " + choice->_dataList[i].UID();
-    if (choice->_dataList[i].IsHero && choice->_dataList[i].UID() == kMaterial) entry = static_cast<int>(i);
-  }
-  core::Log::Info("[Demo] the material choice offers" + offeredUids);
-  if (!Shows(entry >= 0, std::string("hero ") + kMaterial + " among the material choice's heroes")) co_return false;
-  choice->_list->ScrollToView(entry);
-  co_await platform::Yield();
-  platform::GObject* pick = choice->_list->GetItemAt(entry);
-  const bool picked = pick && pick->FireClick() && choice->_selectUIDs->size() == 1;
-  core::Log::Info(std::string("[Demo] tap the material choice's cell of ") + kMaterial + (picked ? "" : " (not taken)"));
-  if (!picked) co_return false;
-  if (!Click(choice->_okBtn, "the material choice's OK button")) co_return false;
-  choice.reset();
+  if (!co_await PickMaterial(page->_roleList->GetChildAt(0), "star-up page", kMaterial, true)) co_return false;
   if (!co_await WaitFor([page] { return page->CheckCardFull(); }, "the star-up page's full material card")) co_return false;
   if (!page->_upBtn || !Click(page->_upBtn->Content(), "the star-up page's rise button")) co_return false;
   const auto risen = [agent, before] {
@@ -458,6 +472,42 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   std::vector<std::string> left{"HeroSelectDialog", "HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1",
                                 "RoleUpStarResultDialog"};
   co_return co_await WaitHome(std::move(left), "the star-up page");
+}
+
+platform::Task<bool> DemoScript::RiseStarFromRiseScreen() {
+  using namespace detail_DemoScript;
+  // After the star-up loop the rise screen lists the free heroes of star 4 that can rise: h5 (hero 9,
+  // whose first star is 3) before h6 (hero 8, first star 4). Its next star takes one hero of star 4 of
+  // any race, which the bag's hero card 7104 (a star-4 card) pays, the choice listing it first.
+  constexpr const char* kHero = "h5";
+  constexpr const char* kCard = "card7104";
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  std::shared_ptr<hero::HeroDialog> list = co_await OpenHeroList();
+  if (!list) co_return false;
+  if (!Click(list->_starHRiseBtn, "the hero list's star rise button")) {
+    co_return Shows(false, "the hero list's star rise button");
+  }
+  const auto carded = [](const hero::StarHRiseDialog& d) {
+    return d._heroWrapInfo && d._heroUID == kHero && !d._cardList.empty() && d._roleList && d._roleList->NumChildren() > 0;
+  };
+  auto rise = co_await WaitVisible<hero::StarHRiseDialog>("StarHRiseDialog", "the star rise screen's material card", carded);
+  if (!rise) co_return false;
+  const std::int32_t before = rise->_heroWrapInfo->HeroInfo.Star();
+  if (!co_await PickMaterial(rise->_roleList->GetChildAt(0), "star rise screen", kCard, false)) co_return false;
+  hero::StarHRiseDialog* screen = rise.get();
+  if (!co_await WaitFor([screen] { return screen->CheckCardFull(); }, "the rise screen's full material card")) co_return false;
+  if (!Click(rise->_upBtn, "the star rise screen's rise button")) co_return false;
+  if (!co_await TakeRiseResult(kHero, before)) co_return false;
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the hero list's star rise screen from star " +
+                  std::to_string(before) + " to " + std::to_string(before + 1) + " with the hero card " + kCard +
+                  " chosen for its material card");
+  rise->Close();
+  rise.reset();
+  list.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroSelectDialog", "StarHRiseDialog", "RoleUpStarResultDialog"};
+  co_return co_await WaitHome(std::move(left), "the star rise screen");
 }
 
 platform::Task<bool> DemoScript::EnchantWornEquipment() {

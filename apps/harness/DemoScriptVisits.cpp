@@ -18,6 +18,9 @@
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgMainCityDialog.h"
+#include "camp/buildings/SlgQueueDialog.h"
+#include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/parts/PartCompose.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/SlgPart.h"
@@ -49,6 +52,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Screen.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SystemFuncList.h"
@@ -88,6 +92,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await MakeGoldForCoachCamp(*base)) co_return false;
   if (!co_await BuildCoachCamp(*base)) co_return false;
   if (!co_await UnfoldResearchBars(*base)) co_return false;
+  if (!co_await TapWaitQueueRow(*base)) co_return false;
   if (!co_await SpeedUpTrainerUpgrade(*base)) co_return false;
   if (!co_await StudyAtWarCollege(*base)) co_return false;
   if (!co_await QuickLearnAtWarCollege(*base)) co_return false;
@@ -179,7 +184,57 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
     if (!co_await WaitFor(closed, camp.screen)) co_return false;
   }
   core::Log::Info("[Demo] reach: camp buildings' screens opened from their HUD items on the base screen: " + opened);
+  if (!co_await OpenResearchQueue(base)) co_return false;
   co_return co_await CollectSawpit(base);
+}
+
+platform::Task<bool> DemoScript::OpenResearchQueue(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  // The city's fourth build queue opens with the second level of the war college's research 1
+  // (`CampBuilder` row 4), which the login's account has not learnt: its cell offers the research.
+  constexpr std::int32_t kCity = 10101;
+  constexpr std::int32_t kQueue = 4;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
+  if (camp::SlgBuildingHelper::IsBuildingQueueUnlock(*agent, kQueue)) {
+    co_return detail_DemoScript::Shows(false, "the city's fourth build queue locked behind its research");
+  }
+  const auto hud = base._panel->_dict.find(kCity);
+  if (hud == base._panel->_dict.end() || !Click(hud->second.get(), "the city's HUD item")) co_return false;
+  auto queueCell = []() -> camp::SlgBuildingUnlockItem* {
+    auto city = Visible<camp::SlgMainCityDialog>("SlgMainCityDialog");
+    platform::GList* list = city && city->_list ? city->_list->Content() : nullptr;
+    for (int i = 0; list && i < list->NumChildren(); ++i) {
+      auto* cell = dynamic_cast<camp::SlgBuildingUnlockItem*>(list->GetChildAt(i));
+      if (cell && cell->_buildId == kQueue) return cell;
+    }
+    return nullptr;
+  };
+  if (!co_await WaitFor(queueCell, "the city screen's fourth build queue")) co_return false;
+  if (!Click(queueCell(), "the city screen's fourth build queue")) co_return false;
+  auto lockPage = [] {
+    auto queue = Visible<camp::SlgQueueDialog>("SlgQueueDialog");
+    return queue && queue->_index == kQueue && queue->_queueState == camp::SlgQueueState::Lock;
+  };
+  if (!co_await WaitFor(lockPage, "the build queue's lock page")) co_return false;
+  auto queue = Visible<camp::SlgQueueDialog>("SlgQueueDialog");
+  const std::string lockText = detail_DemoScript::Text(queue->_lockDesc);
+  if (!Click(queue->_btnGo, "the build queue's go button")) co_return false;
+  queue.reset();
+  // The go button closes the queue and the city screens and opens the research in the college.
+  auto research = [] {
+    auto learning = Visible<camp::SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
+    return learning && !ui::UIDialogManager::Instance().GetDialog("SlgQueueDialog") &&
+           !ui::UIDialogManager::Instance().GetDialog("SlgMainCityDialog");
+  };
+  if (!co_await WaitFor(research, "the research the build queue waits for")) co_return false;
+  if (auto learning = ui::UIDialogManager::Instance().GetDialog("SlgBuildingWarCollegeLearningDialog")) learning->Close();
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("SlgBuildingWarCollegeLearningDialog"); };
+  if (!co_await WaitFor(closed, "the research screen to close")) co_return false;
+  core::Log::Info("[Demo] reach: the city's fourth build queue showed its lock page (\"" + lockText +
+                  "\"), whose go button opened the war college's research it waits for");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::CollectSawpit(camp::SLBDialog& base) {
