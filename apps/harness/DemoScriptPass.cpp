@@ -123,13 +123,13 @@ platform::Task<bool> DemoScript::TurnPassTabs() {
 }
 
 platform::Task<bool> DemoScript::ClaimHarvestEventPass() {
+  using activity::ActivityTemplateHelper;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
   using detail_DemoScriptPass::PassPageRow;
-  using activity::ActivityTemplateHelper;
   constexpr std::int32_t kEventPass = 4;  // the harvest's event pass (BattlePassActivity rows)
-  const bool tabbed =
-      co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", "BattlePassTemplate", "pass page");
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest",
+                                                                "BattlePassTemplate", "pass page");
   if (!tabbed) co_return false;
   std::shared_ptr<activity::BattlePassTemplate> page;
   const auto listed = [&] {
