@@ -484,6 +484,7 @@ platform::Task<> DemoScript::Run() {
         {"PlayDailyDungeon", &PlayDailyDungeon},
         {"PlayTrialTower", &PlayTrialTower},
         {"TurnPassTabs", &TurnPassTabs},
+        {"ClaimHarvestEventPass", &ClaimHarvestEventPass},
         {"CommendFromCentralCastle", &CommendFromCentralCastle},
         {"PlayTemple", &PlayTemple},
         {"CollectFromResources", &CollectFromResources},

@@ -762,6 +762,10 @@ class DemoScript {
   // each kind tab and back to the trial tab, whose go button leads to the trial tower, logs its
   // reach line and goes back home.
   static platform::Task<bool> TurnPassTabs();
+  // At home (DemoScriptPass.cpp): opens the harvest's pass page from its tab bar, claims the event
+  // pass's reached free level and its paid line's reached levels from their cells, logs its reach
+  // line and goes back home.
+  static platform::Task<bool> ClaimHarvestEventPass();
   // At home (DemoScriptQuest.cpp): opens the quest screen from the main screen's quest button,
   // turns to its weekly and achievement tabs, opens the level bar's rewards, claims the level the
   // points reach and the complete achievement's row, logs its reach line and goes back home.

@@ -10,14 +10,18 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/pages/BattlePassTemplate.h"
 #include "commerce/BattlePassComponent.h"
 #include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassItem.h"
+#include "config/ActivityBattlePassTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "modes/tower/TowerDialog.h"
 #include "net/messages/enums.pb.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -42,6 +46,18 @@ commerce::BattlePassItem* FirstLevel(const commerce::BattlePassComponent& pass) 
   if (!pass._list) return nullptr;
   for (int i = 0; i < pass._list->NumChildren(); ++i) {
     if (pass._list->ChildIndexToItemIndex(i) == 0) return dynamic_cast<commerce::BattlePassItem*>(pass._list->GetChildAt(i));
+  }
+  return nullptr;
+}
+
+// The drawn row of the harvest's pass page for level `index` of the pass whose own number (the
+// id's last three digits) is `pass`; null when the list draws none.
+activity::TemplateBattlePassItem* PassPageRow(const activity::BattlePassTemplate& page, std::int32_t pass, std::int32_t index) {
+  if (!page._list) return nullptr;
+  for (std::size_t i = 0; i < page._passKeys.size(); ++i) {
+    if (page._passKeys[i].id % 1000 != pass || page._passKeys[i].index != index) continue;
+    auto* row = dynamic_cast<activity::TemplateBattlePassItem*>(page._list->GetItemAt(static_cast<int>(i)));
+    return row && row->_pass && row->_pass->ID == page._passKeys[i].id && row->_pass->Index == index ? row : nullptr;
   }
   return nullptr;
 }
@@ -104,6 +120,73 @@ platform::Task<bool> DemoScript::TurnPassTabs() {
                   ", the season pass's claim: " + claimed + ", the trial pass's go button back at the trial tower");
   std::vector<std::string> opened{"TowerDialog", "BattlePassComponent", "AssistNavDialog"};
   co_return co_await detail_DemoScript::LeaveAssist(std::move(opened), "the pass screen");
+}
+
+platform::Task<bool> DemoScript::ClaimHarvestEventPass() {
+  using activity::ActivityTemplateHelper;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  using detail_DemoScriptPass::PassPageRow;
+  constexpr std::int32_t kEventPass = 4;  // the harvest's event pass (BattlePassActivity rows)
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest",
+                                                                "BattlePassTemplate", "pass page");
+  if (!tabbed) co_return false;
+  std::shared_ptr<activity::BattlePassTemplate> page;
+  const auto listed = [&] {
+    page = Visible<activity::BattlePassTemplate>("BattlePassTemplate");
+    return page && page->_list && !page->_passKeys.empty();
+  };
+  if (!co_await WaitUntil(listed, "the harvest's pass page with its levels")) co_return false;
+  // The page stands on its first pass; the event pass's levels are further down its list, where
+  // the player scrolls.
+  int first = -1;
+  for (std::size_t i = 0; i < page->_passKeys.size() && first < 0; ++i) {
+    if (page->_passKeys[i].id % 1000 == kEventPass) first = static_cast<int>(i);
+  }
+  if (first < 0) {
+    core::Log::Error("[Demo] the harvest's pass page lists no level of the event pass");
+    co_return false;
+  }
+  page->_list->ScrollToView(first, false, true);
+  co_await platform::Yield();
+  std::int32_t id = 0;
+  std::int32_t type = 0;
+  const auto drawn = [&] {
+    page = Visible<activity::BattlePassTemplate>("BattlePassTemplate");
+    activity::TemplateBattlePassItem* row = page ? PassPageRow(*page, kEventPass, 2) : nullptr;
+    if (!row || !row->_item1 || !PassPageRow(*page, kEventPass, 1)) return false;
+    id = row->_pass->ID;
+    type = static_cast<std::int32_t>(row->_pass->Type);
+    return true;
+  };
+  const auto rows = [&] {
+    std::string out = page ? "drawn:" : "no page";
+    for (int i = 0; page && page->_list && i < page->_list->NumChildren(); ++i) {
+      auto* r = dynamic_cast<activity::TemplateBattlePassItem*>(page->_list->GetChildAt(i));
+      out += " " + std::to_string(page->_list->ChildIndexToItemIndex(i)) + "=" +
+             (r && r->_pass ? std::to_string(r->_pass->ID) + "/" + std::to_string(r->_pass->Index) : "?");
+    }
+    return out;
+  };
+  if (!co_await detail_DemoScript::WaitFor(drawn, "the harvest's pass page scrolled to the event pass's levels", rows))
+    co_return false;
+  const auto taken = [&id, &type](std::int32_t index, bool paid) {
+    return ActivityTemplateHelper::GetRewardState(id, index, 0, paid, static_cast<pbproto::BattlePassType>(type)) == 2;
+  };
+  // The free line: level 2 is reached and not taken.
+  if (!TapControl(PassPageRow(*page, kEventPass, 2)->_item1->Content(), "the event pass's level 2 free reward")) co_return false;
+  if (!co_await WaitUntil([&] { return taken(2, false); }, "the server's answer to the free line's claim")) co_return false;
+  // The paid line, bought: levels 1 and 2 are reached and neither is taken.
+  activity::TemplateBattlePassItem* row = PassPageRow(*page, kEventPass, 1);
+  if (!row || !row->_item2 || !TapControl(row->_item2->Content(), "the event pass's level 1 paid reward")) co_return false;
+  if (!co_await WaitUntil([&] { return taken(1, true) && taken(2, true); }, "the server's answer to the paid line's claim"))
+    co_return false;
+  page.reset();
+  core::Log::Info("[Demo] reach: the harvest's pass page from its tab bar: pass " + std::to_string(id) +
+                  " free level 2 and paid levels 1 and 2 claimed from their cells");
+  ActivityTemplateHelper::CloseAllDialog(ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = detail_DemoScript::WaitHome({"BattlePassTemplate", "ActivityTemplateTabWidget"}, "the harvest's pass page", {}, {});
+  co_return co_await std::move(home);
 }
 
 }  // namespace client

@@ -94,8 +94,9 @@ void ActivityTemplateHelper::ReqBattlePass(pbproto::BattlePassReqType reqType, s
   pbproto::BattlePassRequest req;
   req.reqType = reqType;
   req.Id = id;
+  // The season's table holds the levels of all its passes: only those of this pass are claimed.
   for (const config::ActivityBattlePass& row : season->ActivityBattlePassTable()->RawData()) {
-    if (!p || !IsActivityType(type) || p->Index < row.Index) continue;
+    if (row.ID != id || !p || !IsActivityType(type) || p->Index < row.Index) continue;
     bool open = true;
     const std::vector<std::int32_t>* taken = &p->DrawLevel;
     if (reqType == pbproto::BattlePassReqType::BattlePassLevel2) {

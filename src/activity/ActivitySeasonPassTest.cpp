@@ -31,7 +31,7 @@ class ActivitySeasonPassTest : public ::testing::Test {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,1\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityBattlePassTable,
                 "ID,Type,Index\nint32,BattlePassType,int32\nid,type,index\n,,\n"
-                "7001,6,1\n7001,6,2\n7001,6,3\n7001,6,4\n");
+                "7001,6,1\n7001,6,2\n7001,6,3\n7001,6,4\n7002,6,1\n7002,6,2\n");
     ActivityServices::Get().pass.getInfo = [this](std::int32_t id) -> const pbproto::BattlePassInfo* {
       auto it = passes_.find(id);
       return it == passes_.end() ? nullptr : &it->second;
@@ -131,6 +131,20 @@ TEST_F(ActivitySeasonPassTest, ClaimRequestsListTheClaimableLevelsOfOneLine) {
   EXPECT_EQ(sent[0].level, (std::vector<std::int32_t>{1, 3}));
   EXPECT_TRUE(sent[1].level.empty());
   EXPECT_TRUE(sent[2].level.empty());  // kind 1: an empty level list
+}
+
+TEST_F(ActivitySeasonPassTest, ClaimRequestsListOnlyTheLevelsOfTheirOwnPass) {
+  // The season's table holds two passes; each claim lists the reached levels of its own pass once.
+  Pass(7001, 2).DrawLevel = {1};
+  auto& other = Pass(7002, 2);
+  other.Level2Unlock = true;
+  H::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel1, 7001, BattlePassType::BattlePassActivity);
+  H::ReqBattlePass(pbproto::BattlePassReqType::BattlePassLevel2, 7002, BattlePassType::BattlePassActivity);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].level, (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(sent[1].Id, 7002);
+  EXPECT_EQ(sent[1].level, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(ActivitySeasonPassTest, SeasonNoticeWaitsBehindTheRewardDialog) {
