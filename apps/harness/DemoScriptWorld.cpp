@@ -991,7 +991,8 @@ platform::Task<bool> GiveCommendationReward() {
 // The castle's repair, opened by its button: the contribution row's donate button gives to the
 // works (the server answers with the quest's new count, which the row shows), then the raiders
 // row's go button leaves the repair for the unit search, where the monster kind is tapped (its
-// level range and strength shown) before the search is closed.
+// level range and strength shown) and searched twice (the second tap meets the cool-down) before
+// the search is closed.
 platform::Task<bool> DonateThenSearchFromRepair() {
   std::shared_ptr<mapscreens::SlgRepairDialog> repair;
   auto listed = [&repair] {
@@ -1030,6 +1031,11 @@ platform::Task<bool> DonateThenSearchFromRepair() {
     core::Log::Error("[Demo] the search's monster kind was not shown after its tap");
     co_return false;
   }
+  // The search button asks for the kind at the level shown (held to the best level beaten); a
+  // second tap at once is refused while the search cools down.
+  if (!detail_DemoScript::Click(search->_btnSearch, "the search's search button") ||
+      !detail_DemoScript::Click(search->_btnSearch, "the search's search button again"))
+    co_return false;
   search->Close();
   search.reset();
   co_return co_await WaitFor([] { return Gone("SlgSearchDialog"); }, "the unit search to close");
