@@ -1174,6 +1174,15 @@ platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks) {
     core::Log::Error("[Demo] the mark editor shows \"" + shown + "\" for the mark \"" + desc + "\"");
     co_return false;
   }
+  // The mark's kind: the second tag of the tag list the editor shows is tapped.
+  platform::GList* tags = editor->_typeList && editor->_typeList->Visible() ? editor->_typeList : editor->_type2List;
+  if (tags && tags->NumChildren() > 1) {
+    if (!detail_DemoScript::TapControl(tags->GetChildAt(1), "the mark editor's second tag")) co_return false;
+    if (editor->Tag != 1) {
+      core::Log::Error("[Demo] the mark editor's second tag was not taken");
+      co_return false;
+    }
+  }
   const std::string typed = desc + " north";
   editor->_input->Type(typed);
   core::Log::Info("[Demo] type \"" + typed + "\" into the mark editor");
