@@ -40,6 +40,8 @@
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
 #include "mapscreens/SlgMigrateDialogs.h"
+#include "mapscreens/SlgRepairDialog.h"
+#include "mapscreens/SlgSearchDialog.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailCampPanels.h"
@@ -986,6 +988,59 @@ platform::Task<bool> GiveCommendationReward() {
   co_return true;
 }
 
+// The castle's repair, opened by its button: the contribution row's donate button gives to the
+// works (the server answers with the quest's new count, which the row shows), then the raiders
+// row's go button leaves the repair for the unit search, where the monster kind is tapped (its
+// level range and strength shown) and searched twice (the second tap meets the cool-down) before
+// the search is closed.
+platform::Task<bool> DonateThenSearchFromRepair() {
+  std::shared_ptr<mapscreens::SlgRepairDialog> repair;
+  auto listed = [&repair] {
+    repair = DemoScript::Visible<mapscreens::SlgRepairDialog>("SlgRepairDialog");
+    return repair && repair->_list && repair->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the castle's repair")) co_return false;
+  // The row's child `name` of the row whose title reads `title`, as a player finds it by its text.
+  auto rowChild = [&repair](const char* title, const char* name) -> platform::GObject* {
+    for (int i = 0; i < repair->_list->NumChildren(); ++i) {
+      platform::GObject* cell = repair->_list->GetChildAt(i);
+      platform::GComponent* row = cell ? cell->AsCom() : nullptr;
+      auto* text = row ? dynamic_cast<platform::GTextField*>(row->GetChild("title")) : nullptr;
+      if (text && text->Text() == title) return row->GetChild(name);
+    }
+    return nullptr;
+  };
+  if (!detail_DemoScript::Click(rowChild("Bring stone", "btnDonate"), "the repair's donate button")) co_return false;
+  // The row is looked up each frame: the answer's refresh may draw the list anew.
+  auto counted = [&rowChild] {
+    auto* count = dynamic_cast<platform::GTextField*>(rowChild("Bring stone", "barNum"));
+    return count && count->Text() == "6/5";
+  };
+  if (!co_await WaitFor(counted, "the donation's count on its row")) co_return false;
+  if (!detail_DemoScript::Click(rowChild("Beat the raiders", "goBtn"), "the repair's go button of its raiders row"))
+    co_return false;
+  std::shared_ptr<mapscreens::SlgSearchDialog> search;
+  auto searching = [&search] {
+    search = DemoScript::Visible<mapscreens::SlgSearchDialog>("SlgSearchDialog");
+    return search && search->_list && search->_list->NumChildren() > 0 && Gone("SlgRepairDialog");
+  };
+  if (!co_await WaitFor(searching, "the unit search in the repair's place")) co_return false;
+  const int monster = search->_list->NumChildren() - 1;
+  if (!detail_DemoScript::TapControl(search->_list->GetChildAt(monster), "the search's monster kind")) co_return false;
+  if (search->SelectedIndex() != monster) {
+    core::Log::Error("[Demo] the search's monster kind was not shown after its tap");
+    co_return false;
+  }
+  // The search button asks for the kind at the level shown (held to the best level beaten); a
+  // second tap at once is refused while the search cools down.
+  if (!detail_DemoScript::Click(search->_btnSearch, "the search's search button") ||
+      !detail_DemoScript::Click(search->_btnSearch, "the search's search button again"))
+    co_return false;
+  search->Close();
+  search.reset();
+  co_return co_await WaitFor([] { return Gone("SlgSearchDialog"); }, "the unit search to close");
+}
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
@@ -998,7 +1053,7 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!detail_DemoScript::Click(panel->_btnAssistance, "the castle's assistance button")) co_return std::string();
   if (!co_await ShownAndClosed("SlgAssitantDialog", "the castle's assistance")) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnRepair, "the castle's repair button")) co_return std::string();
-  if (!co_await ShownAndClosed("SlgRepairDialog", "the castle's repair")) co_return std::string();
+  if (!co_await DonateThenSearchFromRepair()) co_return std::string();
   if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to give way to its repair"))
     co_return std::string();
   panel = co_await OpenCastle(world);
@@ -1053,7 +1108,8 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await GiveCommendationReward()) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return "the rally's march order with its cost sent, the castle's assistance and repair, then " + std::to_string(players) +
+  co_return "the rally's march order with its cost sent, the castle's assistance, a donation on its repair and its raiders row's "
+      "search on the monster kind, then " + std::to_string(players) +
       " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
       " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
@@ -1117,6 +1173,15 @@ platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks) {
   if (shown != desc) {
     core::Log::Error("[Demo] the mark editor shows \"" + shown + "\" for the mark \"" + desc + "\"");
     co_return false;
+  }
+  // The mark's kind: the second tag of the tag list the editor shows is tapped.
+  platform::GList* tags = editor->_typeList && editor->_typeList->Visible() ? editor->_typeList : editor->_type2List;
+  if (tags && tags->NumChildren() > 1) {
+    if (!detail_DemoScript::TapControl(tags->GetChildAt(1), "the mark editor's second tag")) co_return false;
+    if (editor->Tag != 1) {
+      core::Log::Error("[Demo] the mark editor's second tag was not taken");
+      co_return false;
+    }
   }
   const std::string typed = desc + " north";
   editor->_input->Type(typed);
