@@ -41,7 +41,8 @@
 # line; the run fails when one is missing (docs/reach.md).
 # The last line gives the tour's reach: how many registered screens it opened.
 # Then the tour's player comes back (build/dev/demo-return): the client starts again on the device
-# store the tour left and checks the settings the tour changed were read at start-up.
+# store the tour left and checks the settings the tour changed were read at start-up, with the
+# tables read from their CSV sources in testdata/tables (harness --tables) instead of the bundle.
 # The sweep logs in and opens every registered screen (game::ScreenSweep: each opened by name,
 # stepped, looked at and closed back to home); its last lines give how many it opened and how many
 # of those showed content.
@@ -485,8 +486,10 @@ fi
 if [ "$missing" -ne 0 ]; then exit 1; fi
 
 # The tour's player comes back: the client starts again on the device store the tour left and finds
-# the settings the tour changed read at start-up.
-DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning on --frames 20000 >"$build/demo-return.log" 2>&1 ||
+# the settings the tour changed read at start-up. This run reads the tables from their CSV sources
+# (--tables: the development stand-in of the editor's loose-folder mode), the others the bundle.
+DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning on --frames 20000 --tables testdata/tables \
+  >"$build/demo-return.log" 2>&1 ||
   status=$?
 if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the returning player's try of the new server refused" "$build/demo-return/client.log" ||

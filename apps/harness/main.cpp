@@ -12,7 +12,8 @@
 // storm's (--storm SEED and its --storm-* bounds), the clock (--clock simulated|realtime: frames back
 // to back on a fixed step, the device's and the local peers' clocks moving with them; default
 // simulated with --peers), --start-date and --random-seed for runs that meet the same day and the
-// same draws every time, and --peers: the rest of the arguments are the local server's (devserver's),
+// same draws every time, --tables DIR (a development run's data files from the loose folder DIR in
+// place of the data bundle), and --peers: the rest of the arguments are the local server's (devserver's),
 // whose peers then run inside this program on the client's network service and clock, and the boot
 // configuration (unless --boot-config), the remote log's address and the QR server (unless given)
 // point at them.
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +165,16 @@ void HarnessFlags(core::CommandLine& flags, std::optional<bool>& simulated, std:
               [&startDay](std::string_view v) -> std::string {
                 startDay = UnixDayOfDate(v);
                 return startDay ? std::string() : "not a day of the calendar as YYYY-MM-DD: " + std::string(v);
+              })
+      // A development setting: the editor's loose-folder mode has no editor here, so this flag
+      // stands in for it (game::StartupSettings::looseDataFolder).
+      .Option("--tables", "DIR", "read the data files from the loose folder DIR (CSV tables, graphs under DIR/Blueprints)",
+              "the data bundle",
+              [](std::string_view v) -> std::string {
+                std::error_code ec;
+                if (!std::filesystem::is_directory(std::filesystem::path(v), ec)) return "not a folder: " + std::string(v);
+                game::GameStartup::Settings().looseDataFolder = std::string(v);
+                return {};
               })
       .Option("--random-seed", "N", "the seed of the engine's random generator (folded to 32 bits), named on the first line",
               "the system's own seeding", [&randomSeed](std::string_view v) {

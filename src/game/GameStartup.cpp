@@ -264,7 +264,18 @@ void GameStartup::Install() {
   // A headless run's fixed seed, before anything draws; a person's client keeps the clock's.
   if (Settings().randomSeed) platform::Random::InitState(*Settings().randomSeed);
   core::BootServices& boot = core::Boot::Services();
-  boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
+  boot.initDataFiles = [](const std::string& dir) {
+    // A development run may read the loose folder instead (its file names are still checked to
+    // stay inside it); a shipped client always reads the bundle.
+    const std::string& loose = Settings().looseDataFolder;
+    if (loose.empty()) {
+      data::BundleFilesManager::Instance().Init(dir, true);
+      return;
+    }
+    core::Log::Warn("[Boot] development setting: the data files come from the loose folder " + loose +
+                    " (CSV tables), not from the data bundle");
+    data::BundleFilesManager::Instance().Init(loose, false);
+  };
   boot.loadDataBundle = [](int maxTries, core::BootServices::BundleFailure failed) -> platform::Task<bool> {
     data::BinaryBundle& bundle = data::BinaryBundle::Default();
     // Made before the co_await: GCC 12 destroys temporaries of a co_await expression twice.

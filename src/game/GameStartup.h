@@ -29,6 +29,11 @@ struct StartupSettings {
   // The seed of the engine's shared random generator (platform::Random), given by a headless run
   // so that it deals the same draws each time; unset: the system's own seeding.
   std::optional<std::int32_t> randomSeed;
+  // Development only (the harness's --tables): the data files are read from this folder's loose
+  // files (the tables' CSV sources, the graphs under its "Blueprints" folder) in place of the data
+  // bundle, standing in for the editor's loose-folder mode; empty: the bundle, as every shipped
+  // client reads it.
+  std::string looseDataFolder;
 };
 
 class GameStartup {

@@ -36,6 +36,15 @@ DocumentCache& Cache() {
   return cache;
 }
 
+// The file of graph `name` in the manager: a bundle stores it under its name, the loose folder as
+// the document the graph editor writes ("Hero08/FrostShot" is "Blueprints/Hero08/FrostShot.json").
+std::string GraphFileName(const data::BundleFilesManager& files, std::string_view name) {
+  constexpr std::string_view kDocument = ".json";
+  const bool hasSuffix = name.size() >= kDocument.size() && name.substr(name.size() - kDocument.size()) == kDocument;
+  if (files.UseBin() || name.empty() || hasSuffix) return std::string(name);
+  return std::string(name) + std::string(kDocument);
+}
+
 }  // namespace detail_GraphLoader
 
 // ---- GraphLoader -------------------------------------------------------------
@@ -68,14 +77,14 @@ std::string GraphLoader::GetJson(std::string_view name) {
 // ---- BundleGraphLoader -------------------------------------------------------
 
 std::vector<std::uint8_t> BundleGraphLoader::GetFileContent(std::string_view name) {
-  return files_.GetFileContent(name, !RTGraphJsonSystem::FSMUseBson);
+  return files_.GetFileContent(detail_GraphLoader::GraphFileName(files_, name), !RTGraphJsonSystem::FSMUseBson);
 }
 
 bool BundleGraphLoader::Contains(std::string_view name) {
   // A graph of a bundle that never loaded is simply not there (the battle reports it once, with
   // the row that names it: FSMManager::GetFSM).
   try {
-    return files_.Contains(name);
+    return files_.Contains(detail_GraphLoader::GraphFileName(files_, name));
   } catch (const std::exception&) {
     return false;
   }

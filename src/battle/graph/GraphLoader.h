@@ -50,7 +50,8 @@ class GraphLoader {
 
 // The game's provider: files of the data bundle manager, the graph bundles
 // reached by the folder part of a name ("Hero01/Skill1" is file "Skill1" of
-// bundle "Hero01"). JSON files in bundles are gzip-compressed, BSON files not.
+// bundle "Hero01"). JSON files in bundles are gzip-compressed, BSON files not. In the loose-folder
+// mode a graph is its JSON document under the folder's "Blueprints" ("Hero01/Skill1.json").
 class BundleGraphLoader final : public IGraphLoader {
  public:
   explicit BundleGraphLoader(data::BundleFilesManager& files) : files_(files) {}

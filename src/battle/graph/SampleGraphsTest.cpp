@@ -12,8 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/graph/Graph.h"
+#include "battle/graph/GraphLoader.h"
 #include "battle/graph/GraphReader.h"
 #include "battle/graph/TaskRegistry.h"
+#include "core/testing/LogCapture.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleFilesManager.h"
 
 namespace battle::graph {
 namespace {
@@ -37,6 +41,36 @@ TEST(SampleGraphsTest, EveryDocumentReadsWithTheInstalledTasks) {
     ++documents;
   }
   EXPECT_GE(documents, 7);
+}
+
+// The loose-folder mode reads the same documents by the blueprint names the tables give
+// ("Hero08/FrostShot"), as their JSON text; a name leaving the folder is not found.
+TEST(SampleGraphsTest, LooseFolderGivesEachBlueprintByItsName) {
+  const char* src = std::getenv("CLIENT_SOURCE_DIR");
+  const std::filesystem::path tables = std::filesystem::path(src != nullptr ? src : ".") / "testdata" / "tables";
+  data::BinaryBundle unused("Default", true);
+  data::BundleFilesManager files(unused);
+  files.Init(tables.string(), false);
+  BundleGraphLoader loader(files);
+  EXPECT_FALSE(loader.UseBin());
+  int blueprints = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tables / "Blueprints")) {
+    const std::filesystem::path relative = entry.path().lexically_relative(tables / "Blueprints");
+    if (!entry.is_regular_file() || relative.parent_path().empty()) continue;  // TestGraph.json names no bundle
+    const std::string name = (relative.parent_path() / relative.stem()).generic_string();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(loader.Contains(name));
+    const std::vector<std::uint8_t> bytes = loader.GetFileContent(name);
+    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    ASSERT_FALSE(doc.is_discarded());
+    EXPECT_EQ(doc.value("_type", std::string()), FSM::kTypeName);
+    ++blueprints;
+  }
+  EXPECT_GE(blueprints, 7);
+  EXPECT_FALSE(loader.Contains("Hero08/NoSuchGraph"));
+  core::LogCapture log;
+  EXPECT_FALSE(loader.Contains("../Blueprints/Hero08/FrostShot"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, "not a relative path inside the data folder"));
 }
 
 }  // namespace
