@@ -22,11 +22,10 @@ namespace client {
 platform::Task<bool> DemoScript::OpenPlayerSurvey() {
   using detail_DemoScript::WaitUntil;
   auto club = co_await detail_DemoScript::OpenFromFeature<home::CommunityDialog>(config::SystemUnlockID::GameClub,
-                                                                                "CommunityDialog", "the game club");
+                                                                                 "CommunityDialog", "the game club");
   if (!club) co_return false;
   if (!club->_quesbtn || !TapButton(club->_quesbtn->Content(), "the community screen's survey tab")) co_return false;
-  if (!co_await WaitUntil([&] { return club->_page && club->_page->SelectedIndex() == 2; }, "the survey page"))
-    co_return false;
+  if (!co_await WaitUntil([&] { return club->_page && club->_page->SelectedIndex() == 2; }, "the survey page")) co_return false;
   const std::size_t opened = platform::Application::OpenedURLs().size();
   if (!TapButton(club->_get, "the survey page's button")) co_return false;
   if (!co_await WaitUntil([&] { return platform::Application::OpenedURLs().size() > opened; }, "the survey's address opened"))
