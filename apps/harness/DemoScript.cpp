@@ -455,6 +455,7 @@ platform::Task<> DemoScript::Run() {
         {"ComposeCampPart", &ComposeCampPart},
         {"ExchangeAtWall", &ExchangeAtWall},
         {"LeaveMessageOnVisitedBoard", &LeaveMessageOnVisitedBoard},
+        {"OpenPlayerSurvey", &OpenPlayerSurvey},
         {"DressCoachInSkin", &DressCoachInSkin},
         {"OpenSelectBox", &OpenSelectBox},
         {"PickFromSelectBox", &PickFromSelectBox},

@@ -648,6 +648,9 @@ class DemoScript {
   // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
   // leaves a message through the writing screen, sees it listed and a second one refused; back home.
   static platform::Task<bool> LeaveMessageOnVisitedBoard();
+  // At home: opens the community screen from the game club's entry, turns it to the survey page,
+  // whose button opens the survey's address in the browser, and closes it (DemoScriptSurvey.cpp).
+  static platform::Task<bool> OpenPlayerSurvey();
   // At home: the wall's exchange from the wall screen's exchange button: a recipe chosen and exchanged; back home.
   static platform::Task<bool> ExchangeAtWall();
   // On the housekeeper's daily page: the shop card's discount picked and a good chosen in its goods chooser.

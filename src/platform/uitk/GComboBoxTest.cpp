@@ -63,8 +63,9 @@ TEST(GComboBoxTest, NoPickWhileHiddenOrInputIsOff) {
   EXPECT_EQ(changes, 1);
 }
 
-// A package's combo box is made by its type with the entries and values the package lists; one
-// that lists none starts empty, and an entry list that is not text refuses the package.
+// A package's combo box is made by its type with the entries and values the package lists and
+// starts on its first entry; one that lists none starts empty with nothing selected, and an entry
+// list that is not text refuses the package.
 TEST(GComboBoxTest, PackagesBuildItByTypeWithItsListedEntries) {
   ASSERT_NE(UIPackage::AddPackageFromJson(
                 R"({"name": "ComboPkg", "components": {"Panel": {"children": [{"name": "drop", "type": "combobox"},
@@ -79,6 +80,10 @@ TEST(GComboBoxTest, PackagesBuildItByTypeWithItsListedEntries) {
   auto* rule = dynamic_cast<GComboBox*>(panel->AsCom()->GetChild("rule"));
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->Items(), (std::vector<std::string>{"Strongest", "Newest"}));
+  EXPECT_EQ(drop->SelectedIndex(), -1);
+  EXPECT_EQ(rule->SelectedIndex(), 0);  // listed entries and no title: it starts on the first
+  EXPECT_EQ(rule->Text(), "Strongest");
+  EXPECT_EQ(rule->Value(), "s");
   rule->SetSelectedIndex(1);
   EXPECT_EQ(rule->Value(), "n");
   UIPackage::RemovePackage("ComboPkg");

@@ -139,6 +139,8 @@ void Apply(GObject& obj, const ObjectDesc& d) {
   if (auto* combo = dynamic_cast<GComboBox*>(&obj)) {
     if (!d.items.empty()) combo->SetItems(d.items);
     if (!d.values.empty()) combo->SetValues(d.values);
+    // As the toolkit's drop-downs do, a package's entries with no title start on the first one.
+    if (!d.items.empty() && d.text.empty()) combo->SetSelectedIndex(0);
   }
   if (auto* com = obj.AsCom()) {
     for (const auto& c : d.children) {
