@@ -25,9 +25,11 @@
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/MonsterStrongholdDialog.h"
+#include "activity/adventure/nodepath/PrepareForTheWar.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
@@ -45,7 +47,9 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
+#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIServiceDialogs.h"
 #include "unlock/DefaultSysFunc.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/SysFuncButton.h"
@@ -115,6 +119,55 @@ platform::Task<std::string> ReadTeamAdventureBook(activity::BambooSwordDialog& p
   book.reset();
   if (!co_await Gone("BambooSwordHandbookDialog", "the handbook to close")) co_return std::string();
   co_return names;
+}
+
+
+// The rescue page's fourth side button opens the war preparation, whose pay button buys the
+// automation (the season's preparation goods); the server's answer to the purchase unlocks it with
+// the box switch on, and the back button closes the screen. The treasure node the rescuer stands
+// on, entered again, is then passed by the box switch with its tip, its chest screen left shut.
+// The tip's text, or empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& page) {
+  using activity::SaveAQiuHelper;
+  platform::GObject* side = page._btnList && page._btnList->NumChildren() > 3 ? page._btnList->GetChildAt(3) : nullptr;
+  if (!DemoScript::TapButton(side, "the rescue page's war preparation button")) co_return std::string();
+  auto prepare = co_await Shown<activity::PrepareForTheWarDialog>(
+      "PrepareForTheWarDialog", "the war preparation screen, not bought",
+      [](const activity::PrepareForTheWarDialog& d) { return d._PayBtn && d._PayBtn->Visible() && !d.IsVipUnlock; });
+  if (!prepare) co_return std::string();
+  if (!DemoScript::TapButton(prepare->_PayBtn, "the war preparation's pay button")) co_return std::string();
+  auto bought = [&] {
+    return prepare->IsVipUnlock && SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchBox) &&
+           !prepare->_PayBtn->Visible();
+  };
+  if (!co_await WaitFor(bought, "the server's unlock of the bought preparation, box switch on", {})) co_return std::string();
+  if (!DemoScript::TapButton(prepare->_backBtn, "the war preparation's back button")) co_return std::string();
+  prepare.reset();
+  if (!co_await Gone("PrepareForTheWarDialog", "the war preparation screen to close")) co_return std::string();
+
+  activity::StepInfoItem* treasure = nullptr;
+  auto standing = [&] {
+    treasure = page.isMoving ? nullptr : OpenNode(page, 2, 1);
+    return treasure != nullptr;
+  };
+  if (!co_await WaitFor(standing, "the rescuer's treasure node, open to a tap again", {})) co_return std::string();
+  if (!detail_DemoScript::TapControl(treasure->_click, "the treasure node the rescuer stands on, again")) co_return std::string();
+  treasure = nullptr;
+  const std::string tip = ui::UITextSource::GetStr("SaveAQiuBox");
+  auto passed = [&] {
+    auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
+    if (page.OpenStep || !tips) return false;
+    for (const quest::TipInfo& shown : tips->Tips()) {
+      if (shown.tip == tip) return true;
+    }
+    return false;
+  };
+  if (!co_await WaitFor(passed, "the box switch's tip in place of the chest screen", {})) co_return std::string();
+  if (ui::UIDialogManager::Instance().GetDialog("SaveAQiuTreasureChestDialog")) {
+    core::Log::Error("[Demo] the box switch left the treasure node's chest screen open");
+    co_return std::string();
+  }
+  co_return tip;
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -230,6 +283,11 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
                   " to " + std::to_string(lifeAfter) + "), then the lightning skip (\"" + question +
                   "\") moved the rescuer on to step 2, whose " + second + " gave chest " + std::to_string(box) +
                   ", opened from its screen");
+
+  const std::string passTip = co_await PassTreasureByPreparation(*page);
+  if (passTip.empty()) co_return false;
+  core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
+                  second + " again with the tip \"" + passTip + "\"");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
