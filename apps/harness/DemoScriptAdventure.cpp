@@ -121,7 +121,6 @@ platform::Task<std::string> ReadTeamAdventureBook(activity::BambooSwordDialog& p
   co_return names;
 }
 
-
 // The rescue page's fourth side button opens the war preparation, whose pay button buys the
 // automation (the season's preparation goods); the server's answer to the purchase unlocks it with
 // the box switch on, and the back button closes the screen. The treasure node the rescuer stands
