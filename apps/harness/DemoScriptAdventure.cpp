@@ -26,6 +26,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/MonsterStrongholdDialog.h"
 #include "activity/adventure/nodepath/PrepareForTheWar.h"
+#include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
@@ -169,6 +170,37 @@ platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& 
   co_return tip;
 }
 
+// With the treasure node done, step 3's blessing opens to a tap: the rescuer walks there, and the
+// first buff switch gives the blessing to the strongest candidate without the choice screen; the
+// server's answer to the choice shows the buff's result, closed by a tap beside it. The hero's
+// force before and after, or empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
+  activity::StepInfoItem* blessing = nullptr;
+  auto open = [&] {
+    blessing = page.isMoving ? nullptr : OpenNode(page, 3, 2);
+    return blessing != nullptr;
+  };
+  if (!co_await WaitFor(open, "step 3's blessing, open to a tap", {})) co_return std::string();
+  if (!detail_DemoScript::TapControl(blessing->_click, "the path's blessing node of step 3")) co_return std::string();
+  blessing = nullptr;
+  std::shared_ptr<activity::SaveAQiuGetBuffDialog> result;
+  auto shown = [&] {
+    result = DemoScript::Visible<activity::SaveAQiuGetBuffDialog>("SaveAQiuGetBuffDialog");
+    return result && result->_newForce != 0;
+  };
+  if (!co_await WaitFor(shown, "the blessing given by the buff switch and its result", {})) co_return std::string();
+  if (ui::UIDialogManager::Instance().GetDialog("SaveAQiuChooseBuffDialog")) {
+    core::Log::Error("[Demo] the buff switch left the blessing's choice screen open");
+    co_return std::string();
+  }
+  const std::string forces = std::to_string(result->_oldForce) + " to " + std::to_string(result->_newForce);
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*result, "the blessing's result")) co_return std::string();
+  result.reset();
+  if (!co_await Gone("SaveAQiuGetBuffDialog", "the blessing's result to close")) co_return std::string();
+  co_return forces;
+}
+
 }  // namespace detail_DemoScriptAdventure
 
 platform::Task<bool> DemoScript::WalkRescuePath() {
@@ -285,8 +317,11 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
 
   const std::string passTip = co_await PassTreasureByPreparation(*page);
   if (passTip.empty()) co_return false;
+  const std::string blessed = co_await BlessByPreparation(*page);
+  if (blessed.empty()) co_return false;
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
-                  second + " again with the tip \"" + passTip + "\"");
+                  second + " again with the tip \"" + passTip + "\", its first buff switch gave step 3's blessing to the strongest hero (force " +
+                  blessed + ")");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
