@@ -73,6 +73,17 @@ activity::StepInfoItem* OpenNode(const activity::SaveAQiuDialog& page, std::int3
   return slot->State() == 2 ? slot : nullptr;
 }
 
+// Whether the short-tip stack shows the system tip `key` now.
+bool TipOfKeyShown(const char* key) {
+  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
+  if (!tips) return false;
+  const std::string text = ui::UITextSource::GetStr(key);
+  for (const quest::TipInfo& shown : tips->Tips()) {
+    if (shown.tip == text) return true;
+  }
+  return false;
+}
+
 activity::BambooSwordData* TeamData() {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? &agent->Get<activity::BambooSwordData>() : nullptr;
@@ -154,14 +165,7 @@ platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& 
   if (!detail_DemoScript::TapControl(treasure->_click, "the treasure node the rescuer stands on, again")) co_return std::string();
   treasure = nullptr;
   const std::string tip = ui::UITextSource::GetStr("SaveAQiuBox");
-  auto passed = [&] {
-    auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
-    if (page.OpenStep || !tips) return false;
-    for (const quest::TipInfo& shown : tips->Tips()) {
-      if (shown.tip == tip) return true;
-    }
-    return false;
-  };
+  auto passed = [&] { return !page.OpenStep && TipOfKeyShown("SaveAQiuBox"); };
   if (!co_await WaitFor(passed, "the box switch's tip in place of the chest screen", {})) co_return std::string();
   if (ui::UIDialogManager::Instance().GetDialog("SaveAQiuTreasureChestDialog")) {
     core::Log::Error("[Demo] the box switch left the treasure node's chest screen open");
@@ -199,6 +203,52 @@ platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
   result.reset();
   if (!co_await Gone("SaveAQiuGetBuffDialog", "the blessing's result to close")) co_return std::string();
   co_return forces;
+}
+
+
+// The blessing done, step 4's den opens to a tap: its monster is beaten already, so the monster
+// switch passes it with its tip and asks the server to go on, which opens step 5's shared chest;
+// there the chest switch takes the first free slot and goes on, neither node opening its screen.
+// The slot taken, or 0 (with the wait's Error line) when a step does not come.
+platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDialog& page) {
+  activity::StepInfoItem* node = nullptr;
+  auto den = [&] {
+    node = page.isMoving ? nullptr : OpenNode(page, 4, 1);
+    return node != nullptr;
+  };
+  if (!co_await WaitFor(den, "step 4's den, open to a tap", {})) co_return 0;
+  if (!detail_DemoScript::TapControl(node->_click, "the path's den node of step 4")) co_return 0;
+  node = nullptr;
+  auto passed = [&] {
+    const activity::SaveAQiuData* data = PathData();
+    return TipOfKeyShown("SaveAQiuBossDie") && data && data->Step == 4 && data->isFinStep;
+  };
+  if (!co_await WaitFor(passed, "the monster switch passing the beaten den and the server's go-on", {})) co_return 0;
+  auto chest = [&] {
+    node = page.isMoving ? nullptr : OpenNode(page, 5, 1);
+    return node != nullptr;
+  };
+  if (!co_await WaitFor(chest, "step 5's shared chest, open to a tap", {})) co_return 0;
+  if (!detail_DemoScript::TapControl(node->_click, "the path's shared chest node of step 5")) co_return 0;
+  node = nullptr;
+  std::int32_t slot = 0;
+  auto taken = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const activity::SaveAQiuData* data = PathData();
+    if (!agent || !data || data->Step != 5 || !data->isFinStep) return false;
+    for (const pbproto::AQiuChestSlotInfo& info : agent->Get<activity::SaveAQiuRareTreasureData>().infoList) {
+      if (info.Name == "Ann") slot = info.Slot;
+    }
+    return slot != 0;
+  };
+  if (!co_await WaitFor(taken, "the chest switch's slot and the server's go-on", {})) co_return 0;
+  for (const char* screen : {"MonsterStrongholdDialog", "SaveAQiuRareTreasureDialog"}) {
+    if (ui::UIDialogManager::Instance().GetDialog(screen)) {
+      core::Log::Error(std::string("[Demo] the preparation switches left ") + screen + " open");
+      co_return 0;
+    }
+  }
+  co_return slot;
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -319,9 +369,12 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (passTip.empty()) co_return false;
   const std::string blessed = co_await BlessByPreparation(*page);
   if (blessed.empty()) co_return false;
+  const std::int32_t slot = co_await PassDenAndChestByPreparation(*page);
+  if (slot == 0) co_return false;
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
                   second + " again with the tip \"" + passTip + "\", its first buff switch gave step 3's blessing to the strongest hero (force " +
-                  blessed + ")");
+                  blessed + "), its monster switch passed step 4's beaten den and its chest switch took slot " +
+                  std::to_string(slot) + " of step 5's shared chest");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
