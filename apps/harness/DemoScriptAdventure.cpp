@@ -205,7 +205,6 @@ platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
   co_return forces;
 }
 
-
 // The blessing done, step 4's den opens to a tap: its monster is beaten already, so the monster
 // switch passes it with its tip and asks the server to go on, which opens step 5's shared chest;
 // there the chest switch takes the first free slot and goes on, neither node opening its screen.
@@ -372,9 +371,10 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   const std::int32_t slot = co_await PassDenAndChestByPreparation(*page);
   if (slot == 0) co_return false;
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
-                  second + " again with the tip \"" + passTip + "\", its first buff switch gave step 3's blessing to the strongest hero (force " +
-                  blessed + "), its monster switch passed step 4's beaten den and its chest switch took slot " +
-                  std::to_string(slot) + " of step 5's shared chest");
+                  second + " again with the tip \"" + passTip +
+                  "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
+                  "), its monster switch passed step 4's beaten den and its chest switch took slot " + std::to_string(slot) +
+                  " of step 5's shared chest");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
