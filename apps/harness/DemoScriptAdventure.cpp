@@ -25,9 +25,12 @@
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/MonsterStrongholdDialog.h"
+#include "activity/adventure/nodepath/PrepareForTheWar.h"
+#include "activity/adventure/nodepath/SaveAQiuBuffDialogs.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
@@ -45,7 +48,9 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
+#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIServiceDialogs.h"
 #include "unlock/DefaultSysFunc.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/SysFuncButton.h"
@@ -66,6 +71,17 @@ activity::StepInfoItem* OpenNode(const activity::SaveAQiuDialog& page, std::int3
   activity::StepInfoItem* slot = row ? row->GetItem(col - 1) : nullptr;
   if (!slot || !slot->_info || slot->_info->Step != step || slot->_info->Col != col) return nullptr;
   return slot->State() == 2 ? slot : nullptr;
+}
+
+// Whether the short-tip stack shows the system tip `key` now.
+bool TipOfKeyShown(const char* key) {
+  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
+  if (!tips) return false;
+  const std::string text = ui::UITextSource::GetStr(key);
+  for (const quest::TipInfo& shown : tips->Tips()) {
+    if (shown.tip == text) return true;
+  }
+  return false;
 }
 
 activity::BambooSwordData* TeamData() {
@@ -115,6 +131,123 @@ platform::Task<std::string> ReadTeamAdventureBook(activity::BambooSwordDialog& p
   book.reset();
   if (!co_await Gone("BambooSwordHandbookDialog", "the handbook to close")) co_return std::string();
   co_return names;
+}
+
+// The rescue page's fourth side button opens the war preparation, whose pay button buys the
+// automation (the season's preparation goods); the server's answer to the purchase unlocks it with
+// the box switch on, and the back button closes the screen. The treasure node the rescuer stands
+// on, entered again, is then passed by the box switch with its tip, its chest screen left shut.
+// The tip's text, or empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& page) {
+  using activity::SaveAQiuHelper;
+  platform::GObject* side = page._btnList && page._btnList->NumChildren() > 3 ? page._btnList->GetChildAt(3) : nullptr;
+  if (!DemoScript::TapButton(side, "the rescue page's war preparation button")) co_return std::string();
+  auto prepare = co_await Shown<activity::PrepareForTheWarDialog>(
+      "PrepareForTheWarDialog", "the war preparation screen, not bought",
+      [](const activity::PrepareForTheWarDialog& d) { return d._PayBtn && d._PayBtn->Visible() && !d.IsVipUnlock; });
+  if (!prepare) co_return std::string();
+  if (!DemoScript::TapButton(prepare->_PayBtn, "the war preparation's pay button")) co_return std::string();
+  auto bought = [&] {
+    return prepare->IsVipUnlock && SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchBox) &&
+           !prepare->_PayBtn->Visible();
+  };
+  if (!co_await WaitFor(bought, "the server's unlock of the bought preparation, box switch on", {})) co_return std::string();
+  if (!DemoScript::TapButton(prepare->_backBtn, "the war preparation's back button")) co_return std::string();
+  prepare.reset();
+  if (!co_await Gone("PrepareForTheWarDialog", "the war preparation screen to close")) co_return std::string();
+
+  activity::StepInfoItem* treasure = nullptr;
+  auto standing = [&] {
+    treasure = page.isMoving ? nullptr : OpenNode(page, 2, 1);
+    return treasure != nullptr;
+  };
+  if (!co_await WaitFor(standing, "the rescuer's treasure node, open to a tap again", {})) co_return std::string();
+  if (!detail_DemoScript::TapControl(treasure->_click, "the treasure node the rescuer stands on, again")) co_return std::string();
+  treasure = nullptr;
+  const std::string tip = ui::UITextSource::GetStr("SaveAQiuBox");
+  auto passed = [&] { return !page.OpenStep && TipOfKeyShown("SaveAQiuBox"); };
+  if (!co_await WaitFor(passed, "the box switch's tip in place of the chest screen", {})) co_return std::string();
+  if (ui::UIDialogManager::Instance().GetDialog("SaveAQiuTreasureChestDialog")) {
+    core::Log::Error("[Demo] the box switch left the treasure node's chest screen open");
+    co_return std::string();
+  }
+  co_return tip;
+}
+
+// With the treasure node done, step 3's blessing opens to a tap: the rescuer walks there, and the
+// first buff switch gives the blessing to the strongest candidate without the choice screen; the
+// server's answer to the choice shows the buff's result, closed by a tap beside it. The hero's
+// force before and after, or empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
+  activity::StepInfoItem* blessing = nullptr;
+  auto open = [&] {
+    blessing = page.isMoving ? nullptr : OpenNode(page, 3, 2);
+    return blessing != nullptr;
+  };
+  if (!co_await WaitFor(open, "step 3's blessing, open to a tap", {})) co_return std::string();
+  if (!detail_DemoScript::TapControl(blessing->_click, "the path's blessing node of step 3")) co_return std::string();
+  blessing = nullptr;
+  std::shared_ptr<activity::SaveAQiuGetBuffDialog> result;
+  auto shown = [&] {
+    result = DemoScript::Visible<activity::SaveAQiuGetBuffDialog>("SaveAQiuGetBuffDialog");
+    return result && result->_newForce != 0;
+  };
+  if (!co_await WaitFor(shown, "the blessing given by the buff switch and its result", {})) co_return std::string();
+  if (ui::UIDialogManager::Instance().GetDialog("SaveAQiuChooseBuffDialog")) {
+    core::Log::Error("[Demo] the buff switch left the blessing's choice screen open");
+    co_return std::string();
+  }
+  const std::string forces = std::to_string(result->_oldForce) + " to " + std::to_string(result->_newForce);
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*result, "the blessing's result")) co_return std::string();
+  result.reset();
+  if (!co_await Gone("SaveAQiuGetBuffDialog", "the blessing's result to close")) co_return std::string();
+  co_return forces;
+}
+
+// The blessing done, step 4's den opens to a tap: its monster is beaten already, so the monster
+// switch passes it with its tip and asks the server to go on, which opens step 5's shared chest;
+// there the chest switch takes the first free slot and goes on, neither node opening its screen.
+// The slot taken, or 0 (with the wait's Error line) when a step does not come.
+platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDialog& page) {
+  activity::StepInfoItem* node = nullptr;
+  auto den = [&] {
+    node = page.isMoving ? nullptr : OpenNode(page, 4, 1);
+    return node != nullptr;
+  };
+  if (!co_await WaitFor(den, "step 4's den, open to a tap", {})) co_return 0;
+  if (!detail_DemoScript::TapControl(node->_click, "the path's den node of step 4")) co_return 0;
+  node = nullptr;
+  auto passed = [&] {
+    const activity::SaveAQiuData* data = PathData();
+    return TipOfKeyShown("SaveAQiuBossDie") && data && data->Step == 4 && data->isFinStep;
+  };
+  if (!co_await WaitFor(passed, "the monster switch passing the beaten den and the server's go-on", {})) co_return 0;
+  auto chest = [&] {
+    node = page.isMoving ? nullptr : OpenNode(page, 5, 1);
+    return node != nullptr;
+  };
+  if (!co_await WaitFor(chest, "step 5's shared chest, open to a tap", {})) co_return 0;
+  if (!detail_DemoScript::TapControl(node->_click, "the path's shared chest node of step 5")) co_return 0;
+  node = nullptr;
+  std::int32_t slot = 0;
+  auto taken = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const activity::SaveAQiuData* data = PathData();
+    if (!agent || !data || data->Step != 5 || !data->isFinStep) return false;
+    for (const pbproto::AQiuChestSlotInfo& info : agent->Get<activity::SaveAQiuRareTreasureData>().infoList) {
+      if (info.Name == "Ann") slot = info.Slot;
+    }
+    return slot != 0;
+  };
+  if (!co_await WaitFor(taken, "the chest switch's slot and the server's go-on", {})) co_return 0;
+  for (const char* screen : {"MonsterStrongholdDialog", "SaveAQiuRareTreasureDialog"}) {
+    if (ui::UIDialogManager::Instance().GetDialog(screen)) {
+      core::Log::Error(std::string("[Demo] the preparation switches left ") + screen + " open");
+      co_return 0;
+    }
+  }
+  co_return slot;
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -230,6 +363,18 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
                   " to " + std::to_string(lifeAfter) + "), then the lightning skip (\"" + question +
                   "\") moved the rescuer on to step 2, whose " + second + " gave chest " + std::to_string(box) +
                   ", opened from its screen");
+
+  const std::string passTip = co_await PassTreasureByPreparation(*page);
+  if (passTip.empty()) co_return false;
+  const std::string blessed = co_await BlessByPreparation(*page);
+  if (blessed.empty()) co_return false;
+  const std::int32_t slot = co_await PassDenAndChestByPreparation(*page);
+  if (slot == 0) co_return false;
+  core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
+                  second + " again with the tip \"" + passTip +
+                  "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
+                  "), its monster switch passed step 4's beaten den and its chest switch took slot " + std::to_string(slot) +
+                  " of step 5's shared chest");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
