@@ -46,6 +46,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/tasks/Delay.h"
 #include "player/PlayerData.h"
+#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
@@ -212,6 +213,15 @@ std::string DemoScript::FeatureButtons(const home::MainDialog& main) {
     }
   }
   return out;
+}
+
+std::string DemoScript::TipStarting(const std::string& prefix) {
+  auto tips = Visible<quest::SystemTipDialog>("SystemTipDialog");
+  if (!tips || prefix.empty()) return {};
+  for (const quest::TipInfo& tip : tips->Tips()) {
+    if (tip.tip.rfind(prefix, 0) == 0) return tip.tip;
+  }
+  return {};
 }
 
 std::string DemoScript::DialogStack() {

@@ -141,6 +141,11 @@ class DemoScript {
     // The dialog's own state, which a screen's member of the same name does not hide.
     return dialog && static_cast<const ui::UIDialog&>(*dialog).state == ui::State::Visible ? dialog : nullptr;
   }
+  // The text of the first short tip on the stack that starts with `prefix` (the whole text when
+  // `prefix` is all of it), or empty when none does or `prefix` is empty.
+  static std::string TipStarting(const std::string& prefix);
+  // Whether the short-tip stack shows `text` now.
+  static bool TipShown(const std::string& text) { return !text.empty() && TipStarting(text) == text; }
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
   // One line per dialog of the stack: name, layer, state and whether it is in the main screen's

@@ -48,7 +48,6 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
-#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/DefaultSysFunc.h"
@@ -74,15 +73,7 @@ activity::StepInfoItem* OpenNode(const activity::SaveAQiuDialog& page, std::int3
 }
 
 // Whether the short-tip stack shows the system tip `key` now.
-bool TipOfKeyShown(const char* key) {
-  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
-  if (!tips) return false;
-  const std::string text = ui::UITextSource::GetStr(key);
-  for (const quest::TipInfo& shown : tips->Tips()) {
-    if (shown.tip == text) return true;
-  }
-  return false;
-}
+bool TipOfKeyShown(const char* key) { return DemoScript::TipShown(ui::UITextSource::GetStr(key)); }
 
 activity::BambooSwordData* TeamData() {
   core::GameAgent* agent = core::GameAgent::Default();

@@ -24,7 +24,6 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
-#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIServiceDialogs.h"
 #include "widget/SysFuncButton.h"
@@ -89,16 +88,6 @@ bool Tapped(platform::GObject* control, const std::string& what) {
   const bool taken = control && control->FireClick();
   core::Log::Info("[Demo] tap the altar's " + what + (taken ? "" : " (not taken)"));
   return taken;
-}
-
-// Whether the short-tip stack shows `text` now.
-bool TipShown(const std::string& text) {
-  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
-  if (!tips) return false;
-  for (const quest::TipInfo& tip : tips->Tips()) {
-    if (tip.tip == text) return true;
-  }
-  return false;
 }
 
 // Taps the cell item and the OK button of the message box the tap opens, then waits for the
@@ -169,7 +158,7 @@ platform::Task<bool> DemoScript::TendAltarCells() {
   // While cell 2 unlocks, the cell after it is closed to the player: its tap answers with a tip.
   const std::string unlocking = ui::UITextSource::GetStr("AltarSlotUnlocking");
   if (!Tapped(CellItem(*altar, 2), "closed cell 3")) co_return false;
-  if (!co_await WaitUntil([&] { return TipShown(unlocking); }, "closed cell 3's tip")) co_return false;
+  if (!co_await WaitUntil([&] { return DemoScript::TipShown(unlocking); }, "closed cell 3's tip")) co_return false;
   // The unlocking cell counts down to its end.
   co_await platform::Yield();
   platform::GObject* item = CellItem(*altar, 1);

@@ -46,7 +46,6 @@
 #include "player/PopulationPopups.h"
 #include "player/UITextHelper.h"
 #include "quest/MsgDialog.h"
-#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IntSlider.h"
 
@@ -69,16 +68,6 @@ platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
 camp::UnitSlgLimitItem* Limit() {
   auto screen = DemoScript::Visible<camp::SlgFirstAidDialog>("SlgFirstAidDialog");
   return screen ? screen->_limit : nullptr;
-}
-
-// The text of the first short tip on the stack that starts with `prefix`, or empty.
-std::string TipStarting(const std::string& prefix) {
-  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
-  if (!tips || prefix.empty()) return {};
-  for (const quest::TipInfo& tip : tips->Tips()) {
-    if (tip.tip.rfind(prefix, 0) == 0) return tip.tip;
-  }
-  return {};
 }
 
 // The instant cure's time-left tip up to its first placeholder: the hours and minutes follow from

@@ -21,7 +21,6 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
-#include "quest/SystemTipDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/MoreExtList.h"
 #include "widget/SysFuncButton.h"
@@ -93,15 +92,7 @@ platform::Task<bool> DemoScript::TapWaitQueueRow(camp::SLBDialog& base) {
     co_return false;
   const std::string empty = player::UITextHelper::GetStr("SlgWaitQueueEmptyTip");
   if (!Click(waitRow(), "the builder column's wait-queue row")) co_return false;
-  auto told = [&] {
-    auto tips = Visible<quest::SystemTipDialog>("SystemTipDialog");
-    if (!tips) return false;
-    for (const quest::TipInfo& tip : tips->Tips()) {
-      if (tip.tip == empty) return true;
-    }
-    return false;
-  };
-  if (!co_await WaitUntil(told, "the empty wait queue's tip")) co_return false;
+  if (!co_await WaitUntil([&] { return TipShown(empty); }, "the empty wait queue's tip")) co_return false;
   core::Log::Info("[Demo] reach: base builder column unfolded from its more button; its wait-queue row tapped: \"" + empty +
                   "\"");
   co_return true;
