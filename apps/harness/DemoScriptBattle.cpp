@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BattleDigestCheck.h"
@@ -411,6 +412,15 @@ bool TakeLuckyChestCards() {
   return Click(box->_okBtn, "OK on the lucky chest's cards");
 }
 
+// A lucky chest's box with its save option ticked before its OK: the player's choice not to be
+// shown the box again today, stored with today's day number. Only the tour's last battle does
+// it, so that every battle before it meets the box as it did.
+void KeepLuckyChestChoice() {
+  auto box = Visible<battle::SkillBuildBoxDialog>("SkillBuildBoxDialog");
+  if (!box || !box->_saveBtn || box->_saveBtn->Selected()) return;
+  Click(box->_saveBtn, "the lucky chest box's save option");
+}
+
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
 // offers until the battle's own result check ends it, logs its figures, checks the result is
 // `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
@@ -459,12 +469,14 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   bool cheated = expected > 0;
   DamageStatsLook damageStats;
   BuffListLook buffList;
+  const bool keepChestChoice = std::string_view(what) == "the temple";
   while (!alive.expired() && world->result == 0) {
     if (!cheated && skillList >= 2 && !world->IsPause()) {
       cheated = true;
       if (!co_await DemoScript::CheatInBattle()) co_return false;
       if (alive.expired() || world->result != 0) break;
     }
+    if (keepChestChoice) KeepLuckyChestChoice();
     DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
     heroBar.Step(*battleDialog);
     damageStats.Step(*battleDialog);
