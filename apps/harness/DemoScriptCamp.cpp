@@ -383,7 +383,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
     co_return false;
   if (!TapButton(beasts->_train->_trainBtn, "the beast trainer's level-up button")) co_return false;
   const std::string stillTraining = player::UITextHelper::GetStr("SlgIsTraining");
-  if (!co_await WaitFor([&] { return TipShown(stillTraining); }, "the level-up's refusal while the batch trains")) co_return false;
+  if (!co_await WaitFor([&] { return TipShown(stillTraining); }, "the level-up's refusal while the batch trains"))
+    co_return false;
   beasts.reset();
   if (!co_await Closed("SlgBuildingBeastTrainingDialog")) co_return false;
   // The research building's item shows the login's running research on its bar, which asks for
