@@ -18,6 +18,7 @@
 #include "camp/base/SlgServiceHuds.h"
 #include "camp/base/SlgWorkingUnits.h"
 #include "camp/buildings/CampBubbles.h"
+#include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgFirstAidDialog.h"
@@ -365,6 +366,27 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(trainer()->_promptBubble->Content(), "the beast trainer's trained beasts bubble")) co_return false;
   if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; }, "the trained beasts received"))
     co_return false;
+  // The trainer's screen: the level 2 beasts (idle, below the trainer's highest level) are picked
+  // from the list, which turns the train button into their level-up; the level 3 batch still
+  // trains, so the level-up is refused with its tip.
+  if (!TapButton(trainer(), "the beast trainer's HUD item")) co_return false;
+  auto beasts = co_await Shown<camp::SlgBuildingBeastTrainingDialog>(
+      "SlgBuildingBeastTrainingDialog", "the beast trainer's screen", [](const camp::SlgBuildingBeastTrainingDialog& d) {
+        return d._train && d._train->_trainBtn && d._train->_soldierList && d._train->_soldierList->NumChildren() >= 2;
+      });
+  if (!beasts) co_return false;
+  if (!detail_DemoScript::TapControl(beasts->_train->_soldierList->GetChildAt(1), "the beast trainer's level 2 beasts"))
+    co_return false;
+  const std::string levelUp = player::UITextHelper::GetStr("LevelUp");
+  if (!co_await WaitFor([&] { return beasts->_train->selectLv == 2 && beasts->_train->_trainBtn->Title() == levelUp; },
+                        "the level 2 beasts' level-up chosen"))
+    co_return false;
+  if (!TapButton(beasts->_train->_trainBtn, "the beast trainer's level-up button")) co_return false;
+  const std::string stillTraining = player::UITextHelper::GetStr("SlgIsTraining");
+  if (!co_await WaitFor([&] { return TipShown(stillTraining); }, "the level-up's refusal while the batch trains"))
+    co_return false;
+  beasts.reset();
+  if (!co_await Closed("SlgBuildingBeastTrainingDialog")) co_return false;
   // The research building's item shows the login's running research on its bar, which asks for
   // help while helps are left, else opens the research's speed-up screen.
   auto tech = [&] { return HudOf<camp::SLBHUDBuildingTech>(base, kResearch); };
@@ -390,7 +412,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       " settled from " + std::to_string(peopleBefore) + " to " + std::to_string(peopleAfter) + " people, " +
       std::to_string(received) +
       " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one "
-      "kept, then all chosen), the beast trainer's trained beasts received, the research building's bar " +
+      "kept, then all chosen), the beast trainer's trained beasts received and its level 2 beasts' level-up refused while "
+      "its batch trains, the research building's bar " +
       std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
       ", the coach camp's level-up button opened its screen");
   co_return true;
