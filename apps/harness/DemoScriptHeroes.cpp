@@ -430,7 +430,8 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
     if (!co_await WaitFor(closed, "the closed sub-star result", {})) co_return false;
     sub.reset();
     const auto shown = [page, step] {
-      return page->_heroWrapInfo.SubStar() >= step && (step < 2 || (page->_btnStar.size() > 1 && page->_btnStar[1]->vfxPlays > 0));
+      return page->_heroWrapInfo.SubStar() >= step &&
+             (step < 2 || (page->_btnStar.size() > 1 && page->_btnStar[1]->vfxPlays > 0));
     };
     if (!co_await WaitFor(shown, "the high star-up page's next sub-star", {})) co_return false;
   }
