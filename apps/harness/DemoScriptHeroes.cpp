@@ -43,6 +43,7 @@
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
+#include "hero/ui/StarUpHighLevelPage.h"
 #include "home/HomeTabWidget.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "platform/assets/AssetManager.h"
@@ -408,12 +409,43 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
   };
   auto star = co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the high star-up page", high);
   if (!star) co_return false;
+  // Star 14 has two sub-star steps: each rise takes one and its result closes with a tap beside it;
+  // after the second the page's first line fills and the next sub-star's button plays its effect.
+  hero::StarUpHighLevelPage* page = star->_starUpHL.get();
+  for (std::int32_t step = 1; step <= 2; ++step) {
+    if (!page->_upBtn || !Click(page->_upBtn->Content(), "the high star-up page's rise button (a sub-star step)"))
+      co_return false;
+    const auto subRisen = [agent, step] {
+      const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+      return record && record->SubStar() >= step;
+    };
+    if (!co_await WaitFor(subRisen, "the hero's sub-star record", {})) co_return false;
+    auto sub = co_await WaitVisible<hero::RoleUpSubStarResultDialog>("RoleUpSubStarResultDialog", "the sub-star result");
+    if (!sub) co_return false;
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+    if (!co_await WaitFor([&sub] { return MaskUnder(*sub) != nullptr; }, "the mask under the sub-star result", {}))
+      co_return false;
+    if (!TapMaskUnder(*sub, "the sub-star result")) co_return false;
+    const auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("RoleUpSubStarResultDialog"); };
+    if (!co_await WaitFor(closed, "the closed sub-star result", {})) co_return false;
+    sub.reset();
+    const auto shown = [page, step] {
+      return page->_heroWrapInfo.SubStar() >= step &&
+             (step < 2 || (page->_btnStar.size() > 1 && page->_btnStar[1]->vfxPlays > 0));
+    };
+    if (!co_await WaitFor(shown, "the high star-up page's next sub-star", {})) co_return false;
+  }
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " took the sub-star steps of star " +
+                  std::to_string(page->_heroWrapInfo.Star()) + " on the high star-up page");
   const std::int32_t before = star->_starUpHL->_heroWrapInfo.Star();
   if (!star->_starUpHL->_upBtn || !Click(star->_starUpHL->_upBtn->Content(), "the high star-up page's rise button"))
     co_return false;
   core::Log::Info(std::string("[Demo] the high star-up page's rise of star ") + std::to_string(before) + ": cost " +
                   (star->_starUpHL->_checkItemsOK ? "covered" : "not covered") + "; dialog stack:" + DialogStack());
   if (!co_await TakeRiseResult(kHero, before)) co_return false;
+  // The line from the last sub-star fills while input is held; the player waits for its end.
+  const auto lastFilled = [page] { return page->_btnStar.size() > 2 && page->_btnStar[2]->vfxPlays > 0; };
+  if (!co_await WaitFor(lastFilled, "the high star-up page's filled last line", {})) co_return false;
   const auto awake = [](const hero::HeroStarUpDialog& d) {
     return d._starUpAwake && d._starUpAwake->HeroUID() == kHero && d._starUpAwake->Content() &&
            d._starUpAwake->Content()->Visible();
