@@ -1376,7 +1376,9 @@ platform::Task<bool> DemoScript::ZoomOverWorld() {
   worldmap::CastleOverviewLabel* overview = nullptr;
   std::vector<std::int32_t> castleTile;
   for (worldmap::IHud* entity : map.Context().GetGroup<worldmap::IHud>()) {
-    auto* label = entity->Alive() ? dynamic_cast<worldmap::CastleOverviewLabel*>(entity->Hud().GetPart(worldmap::HudPartIndex::Icon)) : nullptr;
+    auto* label = entity->Alive()
+                      ? dynamic_cast<worldmap::CastleOverviewLabel*>(entity->Hud().GetPart(worldmap::HudPartIndex::Icon))
+                      : nullptr;
     auto* unit = dynamic_cast<worldmap::IUnit*>(entity);
     auto castle = unit ? std::dynamic_pointer_cast<const worldmap::SlgCastleModel>(unit->Unit().Info) : nullptr;
     if (label && castle && castle->TilePos().size() >= 2) {
