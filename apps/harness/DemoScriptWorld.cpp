@@ -69,6 +69,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
+#include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgComponents.h"
@@ -1246,6 +1247,28 @@ worldmap::CoachOptions* FollowedOptions(worldmap::SlgWorld& map, const std::stri
   return options && options->DetailButton() && options->BackButton() ? options : nullptr;
 }
 
+// A HUD widget tapped as a finger does, in the middle of the screen: the finger goes down and up on
+// the widget (the stage's touch target), which is the map's tap too, and the map's tap asks the
+// HUD under the finger first. False when the widget is gone.
+platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
+  std::shared_ptr<platform::GObject> keep = widget ? widget->weak_from_this().lock() : nullptr;
+  if (!keep) {
+    core::Log::Error(std::string("[Demo] ") + what + " is gone");
+    co_return false;
+  }
+  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                 static_cast<float>(platform::Screen::Height()) / 2);
+  core::Log::Info(std::string("[Demo] tap ") + what);
+  platform::touch::Down(*keep, middle.x, middle.y);
+  co_await TouchFrame(Finger(middle, platform::TouchPhase::Began));
+  platform::touch::Up(*keep, middle.x, middle.y);
+  co_await TouchFrame(Finger(middle, platform::TouchPhase::Ended));
+  co_await TouchFrame(NoFinger());
+  // The finger has left: nothing is under it any more.
+  platform::Stage::Inst().SetTouchTarget(nullptr);
+  co_return true;
+}
+
 // The followed march's option buttons on the world's HUD (the player's second team, march m-3): a
 // tap on the team's icon makes the camera follow the march, whose HUD then shows its detail and back
 // buttons beside it. A HUD button is tapped as a finger does: the finger goes down and up on the
@@ -1267,24 +1290,7 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
     co_return options;
   };
   // The camera follows the march: it stands in the middle of the screen, where the finger taps.
-  const auto tapHud = [](platform::GObject* button, const char* what) -> platform::Task<bool> {
-    std::shared_ptr<platform::GObject> keep = button ? button->weak_from_this().lock() : nullptr;
-    if (!keep) {
-      core::Log::Error(std::string("[Demo] ") + what + " is gone");
-      co_return false;
-    }
-    const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
-                                   static_cast<float>(platform::Screen::Height()) / 2);
-    core::Log::Info(std::string("[Demo] tap ") + what);
-    platform::touch::Down(*keep, middle.x, middle.y);
-    co_await TouchFrame(Finger(middle, platform::TouchPhase::Began));
-    platform::touch::Up(*keep, middle.x, middle.y);
-    co_await TouchFrame(Finger(middle, platform::TouchPhase::Ended));
-    co_await TouchFrame(NoFinger());
-    // The finger has left: nothing is under it any more.
-    platform::Stage::Inst().SetTouchTarget(nullptr);
-    co_return true;
-  };
+  const auto tapHud = [](platform::GObject* button, const char* what) { return TapHudWidget(button, what); };
   worldmap::CoachOptions* options = co_await follow();
   if (!options) co_return false;
   if (!co_await tapHud(options->DetailButton(), "the followed march's detail button on the map")) co_return false;
@@ -1366,6 +1372,34 @@ platform::Task<bool> DemoScript::ZoomOverWorld() {
     if (!co_await PinchTo(map, level, 4.0f)) co_return false;
     seen += (seen.empty() ? "" : ", ") + Icons(IconsShown(map)) + " at level " + std::to_string(level);
   }
+  // At the overview a castle shows its overview label; the player taps it and the camera goes to the castle.
+  worldmap::CastleOverviewLabel* overview = nullptr;
+  std::vector<std::int32_t> castleTile;
+  for (worldmap::IHud* entity : map.Context().GetGroup<worldmap::IHud>()) {
+    auto* label = entity->Alive()
+                      ? dynamic_cast<worldmap::CastleOverviewLabel*>(entity->Hud().GetPart(worldmap::HudPartIndex::Icon))
+                      : nullptr;
+    auto* unit = dynamic_cast<worldmap::IUnit*>(entity);
+    auto castle = unit ? std::dynamic_pointer_cast<const worldmap::SlgCastleModel>(unit->Unit().Info) : nullptr;
+    if (label && castle && castle->TilePos().size() >= 2) {
+      overview = label;
+      castleTile = castle->TilePos();
+      break;
+    }
+  }
+  if (!overview) {
+    core::Log::Error("[Demo] no castle shows its overview label at the overview level");
+    co_return false;
+  }
+  const worldmap::SlgTilePos target{castleTile[0], castleTile[1]};
+  if (!co_await detail_DemoScript::TapHudWidget(overview, "a castle's overview label on the map")) co_return false;
+  overview = nullptr;
+  auto overCastle = [&map, target] {
+    worldmap::CameraEntity* camera = map.Camera();
+    return camera && camera->Transform().TilePos() == target;
+  };
+  if (!co_await WaitFor(overCastle, "the camera over the tapped castle")) co_return false;
+  seen += ", the camera over castle " + std::to_string(target.x) + ":" + std::to_string(target.y) + " from its overview label";
   if (!co_await PinchTo(map, 1, -12.0f)) co_return false;
   core::Log::Info("[Demo] reach: the world map pinched outward level by level: " + seen + "; pinched back to level 1 with " +
                   Icons(IconsShown(map)));
