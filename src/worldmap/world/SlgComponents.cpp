@@ -73,6 +73,12 @@ void Hud::Clear() {
   }
 }
 
+void Hud::Forget() {
+  Init = false;
+  _scale = 0;
+  _parts.fill(nullptr);
+}
+
 void Model::Unload() {
   ModelHelper::Destroy(Object);
   ModelHelper::Destroy(VfxObject);

@@ -169,6 +169,9 @@ class Hud : public replay::Component {
   float GetScale() const { return _scale; }
   // Every part released; Process kept.
   void Clear() override;
+  // The slots emptied without a word to their parts, as Clear otherwise: for when the HUD root that
+  // held the parts was disposed with the view and the parts went with it.
+  void Forget();
 
  private:
   HudPart* const* Slot(HudPartIndex index) const;

@@ -100,9 +100,16 @@ void HudSystem::Update(float) {
 }
 
 void HudSystem::OnExitWorld() {
+  // The parts in use are children of the HUD root: when the scene's unload disposed the HUD panel
+  // (and the root with it) before the world left, the parts are gone and the slots only forget them.
+  const bool partsGone = !_hudRoot || _hudRoot->IsDisposed();
   std::vector<IHud*> entities(_hudGroup.begin(), _hudGroup.end());
   for (IHud* entity : entities) {
-    if (auto* process = dynamic_cast<HudProcess*>(entity->Hud().Process)) process->Release(*entity);
+    if (partsGone) {
+      entity->Hud().Forget();
+    } else if (auto* process = dynamic_cast<HudProcess*>(entity->Hud().Process)) {
+      process->Release(*entity);
+    }
   }
   if (_hudRoot) {
     _hudRoot->Dispose();

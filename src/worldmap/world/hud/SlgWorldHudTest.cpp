@@ -133,6 +133,25 @@ TEST_F(SlgWorldHudTest, ACastleSwapsItsWidgetsWithTheDetailLevel) {
   EXPECT_FALSE(hud.HasPart(HudPartIndex::Icon));
 }
 
+// A scene's unload may dispose the HUD panel, and the root with the widgets in use, before the world
+// leaves: leaving then forgets the widgets instead of giving back what is gone.
+TEST_F(SlgWorldHudTest, LeavingAfterTheHudRootWentWithTheViewForgetsItsWidgets) {
+  auto castle = Castle(static_cast<std::uint32_t>(Now() + 3600), 0, 0);
+  auto* entity = Entity<worldmap::CastleHudProcess, worldmap::CastleEntity>(castle, worldmap::EnumAoiDetailLevel::LowDetail);
+  view_.Step(0.02f);
+  worldmap::Hud& hud = entity->Hud();
+  ASSERT_TRUE(hud.HasPart(HudPartIndex::Label));
+  platform::GObject* top = hud.GetPart(HudPartIndex::Label);
+  while (top->Parent()) top = top->Parent();
+  auto* root = dynamic_cast<worldmap::SlgHudRoot*>(top);
+  ASSERT_NE(root, nullptr);
+  root->Dispose();
+  view_.Driver().SetVisible(false);
+  EXPECT_FALSE(hud.Init);
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Label));
+  EXPECT_FALSE(hud.HasPart(HudPartIndex::Title));
+}
+
 TEST_F(SlgWorldHudTest, TheCastleTitleShowsLockCombatAndProsperity) {
   auto title = Root().GetTitle<worldmap::CastleTitle>("CastleTitle");
   ASSERT_TRUE(title);
