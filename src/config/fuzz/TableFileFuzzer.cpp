@@ -15,6 +15,7 @@
 
 #include "config/AttributeTextTable.h"
 #include "config/CombatSkillTable.h"
+#include "config/GuideTable.h"
 #include "config/SkinTable.h"
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
@@ -29,9 +30,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Tables of plain layout whose records hold every member kind the compiled reader reads itself
 // (32-bit numbers, texts, floats, lists of 32-bit numbers) and some it leaves to the general
-// reader (lists of floats and of texts, doubles, flags).
+// reader (lists of floats and of texts, doubles, flags, enumerations).
 using MakeTable = std::shared_ptr<data::Table<>> (*)();
-constexpr MakeTable kTables[] = {&config::MakeSkinTable, &config::MakeCombatSkillTable, &config::MakeAttributeTextTable};
+constexpr MakeTable kTables[] = {&config::MakeSkinTable, &config::MakeCombatSkillTable, &config::MakeAttributeTextTable,
+                                 &config::MakeGuideTable};
 
 // What the general record reader reads from `file`: the rows' bytes, or its error.
 struct Reference {
