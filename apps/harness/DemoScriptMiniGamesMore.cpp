@@ -894,63 +894,71 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
 platform::Task<bool> DemoScript::PlayEater() {
   using minigame::eaters::MiniGame26Dialog;
   constexpr std::int32_t kGame = 26;
-  // The map's fish and bubbles come from the mini-games' shared generator: seeded, alike in every run.
-  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
-  GameAt at;
-  auto open = OpenToPlay<MiniGame26Dialog>(kGame, 1, "MiniGame26Dialog", at, [&](MiniGame26Dialog& g) {
-    return g._joystick && g._joystick->_touchArea && g._player && g._resRoot && !g.Fish().empty();
-  });
-  std::shared_ptr<MiniGame26Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The player's fish stays in the middle while the stick scrolls the map under it. The finger
-  // holds the stick toward the nearest fish it can eat (a kind not above its stage) until it may
-  // eat every fish left (none on its way can eat it), then toward the bubble of the highest
-  // multiple while one is left, then toward the fish again.
-  platform::GObject& area = *game->_joystick->_touchArea;
-  const auto keep = area.shared_from_this();
-  detail_DemoScriptMiniGames::StickFinger finger(area);
-  int fish = 0;
-  int bubbles = 0;
-  std::size_t fishLeft = game->Fish().size();
-  std::size_t bubblesLeft = game->Bubbles().size();
-  auto steer = [&] {
-    if (area.IsDisposed() || !game->_player || !game->_resRoot) return;
-    if (game->Fish().size() < fishLeft) fish += static_cast<int>(fishLeft - game->Fish().size());
-    if (game->Bubbles().size() < bubblesLeft) bubbles += static_cast<int>(bubblesLeft - game->Bubbles().size());
-    fishLeft = game->Fish().size();
-    bubblesLeft = game->Bubbles().size();
-    const platform::Vector2 me(game->_player->X() - game->_resRoot->X(), game->_player->Y() - game->_resRoot->Y());
-    const platform::GObject* target = nullptr;
-    float best = 0;
-    const bool safe = std::none_of(game->Fish().begin(), game->Fish().end(),
-                                   [&](const auto& f) { return f && f->FishId() > game->PlayerStage(); });
-    if (safe) {
-      for (const auto& b : game->Bubbles())
-        if (b && (!target || b->Multiple() > best)) {
-          target = b.get();
-          best = static_cast<float>(b->Multiple());
-        }
-    }
-    if (!target) {
-      for (const auto& f : game->Fish()) {
-        if (!f || f->FishId() > game->PlayerStage()) continue;
-        const float d = std::hypot(f->X() - me.x, f->Y() - me.y);
-        if (!target || d < best) {
-          target = f.get();
-          best = d;
+  // Played twice: first the player swims into the nearest fish bigger than its own (eaten: the
+  // lost game), then plays to win.
+  std::string line;
+  for (const bool intoBigger : {true, false}) {
+    // The map's fish and bubbles come from the mini-games' shared generator: seeded, alike in every run.
+    minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+    GameAt at;
+    auto open = OpenToPlay<MiniGame26Dialog>(kGame, 1, "MiniGame26Dialog", at, [&](MiniGame26Dialog& g) {
+      return g._joystick && g._joystick->_touchArea && g._player && g._resRoot && !g.Fish().empty();
+    });
+    std::shared_ptr<MiniGame26Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // The player's fish stays in the middle while the stick scrolls the map under it. To win, the
+    // finger holds the stick toward the nearest fish it can eat (a kind not above its stage) until
+    // it may eat every fish left (none on its way can eat it), then toward the bubble of the
+    // highest multiple while one is left, then toward the fish again.
+    platform::GObject& area = *game->_joystick->_touchArea;
+    const auto keep = area.shared_from_this();
+    detail_DemoScriptMiniGames::StickFinger finger(area);
+    int fish = 0;
+    int bubbles = 0;
+    std::size_t fishLeft = game->Fish().size();
+    std::size_t bubblesLeft = game->Bubbles().size();
+    auto steer = [&] {
+      if (area.IsDisposed() || !game->_player || !game->_resRoot) return;
+      if (game->Fish().size() < fishLeft) fish += static_cast<int>(fishLeft - game->Fish().size());
+      if (game->Bubbles().size() < bubblesLeft) bubbles += static_cast<int>(bubblesLeft - game->Bubbles().size());
+      fishLeft = game->Fish().size();
+      bubblesLeft = game->Bubbles().size();
+      const platform::Vector2 me(game->_player->X() - game->_resRoot->X(), game->_player->Y() - game->_resRoot->Y());
+      const platform::GObject* target = nullptr;
+      float best = 0;
+      const bool safe = std::none_of(game->Fish().begin(), game->Fish().end(),
+                                     [&](const auto& f) { return f && f->FishId() > game->PlayerStage(); });
+      if (safe && !intoBigger) {
+        for (const auto& b : game->Bubbles())
+          if (b && (!target || b->Multiple() > best)) {
+            target = b.get();
+            best = static_cast<float>(b->Multiple());
+          }
+      }
+      if (!target) {
+        for (const auto& f : game->Fish()) {
+          if (!f || (f->FishId() > game->PlayerStage()) != intoBigger) continue;
+          const float d = std::hypot(f->X() - me.x, f->Y() - me.y);
+          if (!target || d < best) {
+            target = f.get();
+            best = d;
+          }
         }
       }
-    }
-    if (target) finger.Toward(target->X() - me.x, target->Y() - me.y);
-  };
-  const std::string result = co_await ResultOf(game, 5400, "game 26", steer);
-  finger.Lift();
-  if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 26 played by the finger's stick: " + std::to_string(fish) + " fish and " +
-                  std::to_string(bubbles) + " bubbles eaten, stage " + std::to_string(game->PlayerStage()) + ", score " +
-                  std::to_string(game->Score()) + ", " + result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame26Dialog", "the eater");
-  co_return co_await std::move(home);
+      if (target) finger.Toward(target->X() - me.x, target->Y() - me.y);
+    };
+    const std::string result = co_await ResultOf(game, 5400, "game 26", steer);
+    finger.Lift();
+    if (result.empty()) co_return false;
+    if (intoBigger && !Shows(result == "lost", "the eater lost to a bigger fish")) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string(intoBigger ? "swum into a bigger fish: " : "") + std::to_string(fish) +
+            " fish and " + std::to_string(bubbles) + " bubbles eaten, stage " + std::to_string(game->PlayerStage()) + ", score " +
+            std::to_string(game->Score()) + ", " + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame26Dialog", "the eater");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 26 played by the finger's stick: " + line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlayBlockHop() {
