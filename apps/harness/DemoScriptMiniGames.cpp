@@ -283,7 +283,8 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
   constexpr int kPlayFrames = 2900;
   std::string line;
   // Level 1 is played twice: first the player drops a tile beside its blank, on the other blank,
-  // until the level's chances are spent (the lost game), then each tile on its own blank.
+  // until the level's chances are spent (the lost game), then each tile on its own blank. After
+  // level 2, level 1 is opened once more and left untouched until its countdown runs out.
   for (const std::pair<std::int32_t, bool>& play : {std::pair{1, true}, std::pair{1, false}, std::pair{2, false}}) {
     const std::int32_t level = play.first;
     const bool misplace = play.second;
@@ -359,6 +360,19 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     if (misplace && !Shows(result == "lost", "the poem lost with its chances spent")) co_return false;
     line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + result + ": " + moves;
     core::Log::Info("[Demo] MiniGame36Dialog's level " + std::to_string(level) + " " + result);
+    auto home = LeaveAt(std::move(game), at, "MiniGame36Dialog", "the word puzzles");
+    if (!co_await std::move(home)) co_return false;
+  }
+  {
+    GameAt at;
+    auto open = OpenToPlay<MiniGame36Dialog>(kGame, 1, "MiniGame36Dialog", at,
+                                             [&](MiniGame36Dialog& g) { return g.curLevel() == 1 && g.helper && !g.isGameOver; });
+    std::shared_ptr<MiniGame36Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    const std::string result = co_await ResultOf(game, kPlayFrames, "game 36 left untouched");
+    if (result.empty()) co_return false;
+    if (!Shows(result == "lost", "the poem lost when its countdown ran out")) co_return false;
+    line += "; level 1 left untouched, its countdown run out: " + result;
     auto home = LeaveAt(std::move(game), at, "MiniGame36Dialog", "the word puzzles");
     if (!co_await std::move(home)) co_return false;
   }
