@@ -1059,51 +1059,62 @@ platform::Task<bool> DemoScript::PlayStoneBreaker() {
 platform::Task<bool> DemoScript::PlayKnives() {
   using minigame::mg32::MiniGame32Dialog;
   constexpr std::int32_t kGame = 32;
-  // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
-  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
-  GameAt at;
-  auto open = OpenToPlay<MiniGame32Dialog>(
-      kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) { return g._joystick && g._joystick->_touchArea && g._player; });
-  std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The finger holds the stick (down on its area's centre)
-  // toward the nearest loose knife, which joins the hero's circle, and with none lying about
-  // toward the nearest rival or monster, which the circling knives cut.
-  platform::GObject& area = *game->_joystick->_touchArea;
-  const auto keep = area.shared_from_this();
-  detail_DemoScriptMiniGames::StickFinger finger(area);
-  int picked = 0;
-  std::size_t lying = game->LooseKnives().size();
-  auto steer = [&] {
-    if (area.IsDisposed() || !game->_player) return;
-    if (game->LooseKnives().size() < lying) ++picked;
-    lying = game->LooseKnives().size();
-    const float px = game->_player->X(), py = game->_player->Y();
-    const platform::GObject* target = nullptr;
-    float best = 0;
-    auto consider = [&](const platform::GObject* o) {
-      if (!o) return;
-      const float d = std::hypot(o->X() - px, o->Y() - py);
-      if (!target || d < best) {
-        target = o;
-        best = d;
+  // Played twice: first the player runs the hero at the nearest rival, past every loose knife, and
+  // a rival's knife meets the hero (the lost game); then plays to win.
+  std::string line;
+  for (const bool atRival : {true, false}) {
+    // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
+    minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+    GameAt at;
+    auto open = OpenToPlay<MiniGame32Dialog>(kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) {
+      return g._joystick && g._joystick->_touchArea && g._player;
+    });
+    std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // To win, the finger holds the stick (down on its area's centre) toward the nearest loose
+    // knife, which joins the hero's circle, and with none lying about toward the nearest rival or
+    // monster, which the circling knives cut.
+    platform::GObject& area = *game->_joystick->_touchArea;
+    const auto keep = area.shared_from_this();
+    detail_DemoScriptMiniGames::StickFinger finger(area);
+    int picked = 0;
+    std::size_t lying = game->LooseKnives().size();
+    auto steer = [&] {
+      if (area.IsDisposed() || !game->_player) return;
+      if (game->LooseKnives().size() < lying) ++picked;
+      lying = game->LooseKnives().size();
+      const float px = game->_player->X(), py = game->_player->Y();
+      const platform::GObject* target = nullptr;
+      float best = 0;
+      auto consider = [&](const platform::GObject* o) {
+        if (!o) return;
+        const float d = std::hypot(o->X() - px, o->Y() - py);
+        if (!target || d < best) {
+          target = o;
+          best = d;
+        }
+      };
+      if (!atRival)
+        for (const auto& k : game->LooseKnives()) consider(k.get());
+      if (!target) {
+        for (const auto& n : game->Npcs()) consider(n.get());
+        if (!atRival)
+          for (const auto& m : game->Monsters()) consider(m.get());
       }
+      if (target) finger.Toward(target->X() - px, target->Y() - py);
     };
-    for (const auto& k : game->LooseKnives()) consider(k.get());
-    if (!target) {
-      for (const auto& n : game->Npcs()) consider(n.get());
-      for (const auto& m : game->Monsters()) consider(m.get());
-    }
-    if (target) finger.Toward(target->X() - px, target->Y() - py);
-  };
-  const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
-  finger.Lift();
-  if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + std::to_string(picked) +
-                  " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) + " with " +
-                  std::to_string(game->_player->CurKnifCount()) + " knives, " + result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
-  co_return co_await std::move(home);
+    const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
+    finger.Lift();
+    if (result.empty()) co_return false;
+    if (atRival && !Shows(result == "lost", "the knife thrower lost to a rival's knife")) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string(atRival ? "run at the nearest rival: " : "") + std::to_string(picked) +
+            " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) + " with " +
+            std::to_string(game->_player->CurKnifCount()) + " knives, " + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
