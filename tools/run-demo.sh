@@ -352,7 +352,7 @@ fi
 status=0
 # The tour plays two battles to their end at the speed the player has: more frames than the default.
 echo "run-demo: the tour (the client's log: $build/demo/client.log)"
-quiet_client=1 run_client "$build/demo" --frames 60000 || status=$?
+quiet_client=1 run_client "$build/demo" --frames 90000 || status=$?
 if [ "$status" -ne 0 ]; then
   # The log's own account of the stop: any sanitizer report, then its last lines (the client's
   # summary and the errors it repeats under it).
