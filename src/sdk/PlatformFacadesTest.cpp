@@ -80,6 +80,24 @@ TEST_F(FacadesTest, RealNameSuccessPassesTheStoredLoginAndTimeOutAsksForThePopUp
   EXPECT_TRUE(log.Contains(LogType::Log, "[SDK] QZHealthSDK 到达防沉迷时间!0/5400"));
 }
 
+TEST_F(FacadesTest, TheSwitchersOtherAccountLogsInWithoutIdentityAndItsRealNameCheckPassesIt) {
+  LoginSDKHelper::Init();
+  HealthSDKHelper::Init();
+  bed_.Frame();
+  LoginSDKHelper::Login();
+  bed_.Frame();
+  bed_.Desktop().ClearCalls();
+  core::LogCapture log;
+  LoginSDKHelper::DoSwitchAccount();
+  bed_.Frame();
+  EXPECT_THAT(bed_.JsonOf("QZAntiAddiction", "realName"),
+              ElementsAre(R"({"unionId":"desktop-other-union","openId":"desktop-other-open-id","identityBirthday":"",)"
+                          R"("identityAge":"","scene":"1"})",
+                          R"({"unionId":"desktop-other-union","openId":"desktop-other-open-id","identityBirthday":"2000-01-01",)"
+                          R"("identityAge":"24","scene":"2"})"));
+  EXPECT_TRUE(log.Contains(LogType::Log, "[SDK] QZHealthSDK 认证成功!"));
+}
+
 // ---- Privacy and the start order ----
 
 TEST_F(FacadesTest, PrivacyStartsWithTheGamesAgreementsAndPermissions) {

@@ -94,6 +94,7 @@ DesktopNativeSdk::Answer DesktopNativeSdk::BuiltInAnswer(bool init, std::string_
   if (sdk == "QZCombine") {
     const char* object = "QZCombineBridgeCallback";
     const auto loggedIn = [&](const Account& acc) {
+      const bool named = !acc.realNameAfterLogin;
       reply(object, "QZCombineLoginCallback",
             Reply("0", "",
                   {{"uuid", acc.uuid},
@@ -102,10 +103,14 @@ DesktopNativeSdk::Answer DesktopNativeSdk::BuiltInAnswer(bool init, std::string_
                    {"user_id", acc.userId},
                    {"union_id", acc.unionId},
                    {"channel_id", acc.channelId},
-                   {"identity_birthday", acc.identityBirthday},
-                   {"identity_age", acc.identityAge},
+                   {"identity_birthday", named ? acc.identityBirthday : std::string()},
+                   {"identity_age", named ? acc.identityAge : std::string()},
                    {"payment_code", acc.paymentCode},
                    {"passport_code", acc.passportCode}}));
+      if (!named) {
+        reply(object, "QZCombineRealNameCallback",
+              Reply("0", "", {{"identity_birthday", acc.identityBirthday}, {"identity_age", acc.identityAge}}));
+      }
     };
     if (init) {
       reply(object, "QZCombineInitCallback", Reply(s.initStatus));

@@ -13,7 +13,8 @@
 //
 // Answers by default: QZCombine init "0"; login "0" with the desktop account; logout
 // "0"; an account switch the logout, then the login of the switcher's other account
-// (`otherAccount`, and back at the next switch), which later logins report; pay the pay status with a desktop order id; channel
+// (`otherAccount`, and back at the next switch), which later logins report; the other account's
+// login the real-name check's pass after it; pay the pay status with a desktop order id; channel
 // ids "desktop"; the ad-tracking data the empty text. QZADMediation init "210101"; a load "210207" (or "210206"), after which
 // "isRewardLoad" answers "1"; a show "210205", "210201" when rewarded, "210204" (or "210202" when the show fails).
 // QZAntiAddiction "antiAddiction" the pop-up status ("0", the player may go on, which the login screen's health check waits for);
@@ -63,6 +64,9 @@ class DesktopNativeSdk : public QZSDKBridge {
     std::string identityAge = "24";
     std::string paymentCode;
     std::string passportCode;
+    // The account has not given its real name yet: its login reports no identity, and the
+    // platform's real-name check that follows it passes with the identity's birthday and age.
+    bool realNameAfterLogin = false;
   };
   static Account OtherAccount() {
     Account other;
@@ -71,6 +75,7 @@ class DesktopNativeSdk : public QZSDKBridge {
     other.token = "desktop-other-token";
     other.userId = "desktop-other-user";
     other.unionId = "desktop-other-union";
+    other.realNameAfterLogin = true;
     return other;
   }
   struct Settings {
