@@ -15,6 +15,7 @@
 #include "login/SelectServerDialog.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "platform/native/DesktopNativeSdk.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "quest/MsgDialog.h"
@@ -109,8 +110,32 @@ platform::Task<bool> DemoScript::SwitchPlatformAccount() {
   if (!Click(screen ? screen->_changeBtn : nullptr, "the login screen's account switch back")) co_return false;
   screen.reset();
   if (!co_await WaitCharacterOf(own, ownUid, "the own account's character after the switch back")) co_return false;
+
+  // The switcher opened once more and its login page closed: the platform logs the account out and
+  // the login is cancelled; the login screen's start button logs in through the platform again.
+  auto* peer = dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
+  if (!peer) {
+    core::Log::Error("[Demo] the platform SDK is not the desktop module: the switcher's page cannot be closed");
+    co_return false;
+  }
+  const std::string loginStatus = peer->settings.loginStatus;
+  peer->settings.loginStatus = "10002";
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  const bool tapped = Click(screen ? screen->_changeBtn : nullptr, "the login screen's account switch, its page closed");
+  screen.reset();
+  const std::function<bool()> loggedOut = [] { return !net::LoginHelper::IsLogined() && LoginScreenReady(); };
+  bool out = false;
+  if (tapped) out = co_await WaitFor(loggedOut, "the login screen logged out by the closed switcher", {});
+  peer->settings.loginStatus = loginStatus;
+  if (!out) co_return false;
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!Click(screen ? screen->_okBtn : nullptr, "the start button after the closed switcher")) co_return false;
+  screen.reset();
+  if (!co_await WaitCharacterOf(own, ownUid, "the own account's character after the login again")) co_return false;
   core::Log::Info("[Demo] reach: the login screen's account switch turned the platform login to " + other +
-                  " (character 1002) and back to " + own + " (character " + ownUid + "), the front server asked again for each");
+                  " (character 1002) and back to " + own + " (character " + ownUid +
+                  "), the front server asked again for each; the switcher closed once more logged the account out, "
+                  "and the start button logged in again");
   co_return true;
 }
 

@@ -125,9 +125,12 @@ DesktopNativeSdk::Answer DesktopNativeSdk::BuiltInAnswer(bool init, std::string_
     } else if (func == "doSwitchAccount") {
       // The platform's account switcher: the account in use logs out and the other one logs in.
       reply(object, "QZCombineLogoutCallback", Reply(s.logoutStatus));
-      if (s.logoutStatus == "0") {
+      if (s.logoutStatus == "0" && s.loginStatus == "0") {
         onOtherAccount_ = !onOtherAccount_;
         loggedIn(onOtherAccount_ ? s.otherAccount : s.account);
+      } else if (s.logoutStatus == "0") {
+        // The switcher's login page closed or failed: logged out, and the account in use stays.
+        reply(object, "QZCombineLoginCallback", Reply(s.loginStatus, "desktop login not completed"));
       }
     } else if (func == "doPay") {
       const std::string orderId = "desktop-order-" + std::to_string(++orderCount_);

@@ -14,7 +14,8 @@
 // Answers by default: QZCombine init "0"; login "0" with the desktop account; logout
 // "0"; an account switch the logout, then the login of the switcher's other account
 // (`otherAccount`, and back at the next switch), which later logins report; the other account's
-// login the real-name check's pass after it; pay the pay status with a desktop order id; channel
+// login the real-name check's pass after it (with a login status other than "0" the switcher's
+// login answers that status after the logout, and the account in use stays); pay the pay status with a desktop order id; channel
 // ids "desktop"; the ad-tracking data the empty text. QZADMediation init "210101"; a load "210207" (or "210206"), after which
 // "isRewardLoad" answers "1"; a show "210205", "210201" when rewarded, "210204" (or "210202" when the show fails).
 // QZAntiAddiction "antiAddiction" the pop-up status ("0", the player may go on, which the login screen's health check waits for);
