@@ -29,6 +29,15 @@ using ::testing::ElementsAre;
 
 class FacadesTest : public ::testing::Test {
  protected:
+  // The login and health facades started and the desktop account logged in, its calls forgotten.
+  void LogInWithHealth() {
+    LoginSDKHelper::Init();
+    HealthSDKHelper::Init();
+    bed_.Frame();
+    LoginSDKHelper::Login();
+    bed_.Frame();
+    bed_.Desktop().ClearCalls();
+  }
   // The native module of each call, in order (init entries marked with "*").
   std::vector<std::string> CallOrder() {
     std::vector<std::string> out;
@@ -60,12 +69,7 @@ TEST_F(FacadesTest, PlayTimeCheckAnswersTheListeners) {
 }
 
 TEST_F(FacadesTest, RealNameSuccessPassesTheStoredLoginAndTimeOutAsksForThePopUp) {
-  LoginSDKHelper::Init();
-  HealthSDKHelper::Init();
-  bed_.Frame();
-  LoginSDKHelper::Login();
-  bed_.Frame();
-  bed_.Desktop().ClearCalls();
+  LogInWithHealth();
   const char* combine = "QZCombineBridgeCallback";
   DesktopNativeSdk::Post(combine, "QZCombineRealNameCallback",
                          DesktopNativeSdk::Reply("0", "", {{"identity_birthday", "1990-05-06"}, {"identity_age", "34"}}));
@@ -81,12 +85,7 @@ TEST_F(FacadesTest, RealNameSuccessPassesTheStoredLoginAndTimeOutAsksForThePopUp
 }
 
 TEST_F(FacadesTest, TheSwitchersOtherAccountLogsInWithoutIdentityAndItsRealNameCheckPassesIt) {
-  LoginSDKHelper::Init();
-  HealthSDKHelper::Init();
-  bed_.Frame();
-  LoginSDKHelper::Login();
-  bed_.Frame();
-  bed_.Desktop().ClearCalls();
+  LogInWithHealth();
   core::LogCapture log;
   LoginSDKHelper::DoSwitchAccount();
   bed_.Frame();
