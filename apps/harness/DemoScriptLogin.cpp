@@ -126,16 +126,30 @@ platform::Task<bool> DemoScript::SwitchPlatformAccount() {
   const std::function<bool()> loggedOut = [] { return !net::LoginHelper::IsLogined() && LoginScreenReady(); };
   bool out = false;
   if (tapped) out = co_await WaitFor(loggedOut, "the login screen logged out by the closed switcher", {});
-  peer->settings.loginStatus = loginStatus;
-  if (!out) co_return false;
+  // The start button's platform login fails once (the platform cannot be reached): the login chain
+  // ends on its error, and the login screen offers the start button again.
+  peer->settings.loginStatus = "20001";
   screen = Visible<login::LoginDialog>("LoginDialog");
-  if (!Click(screen ? screen->_okBtn : nullptr, "the start button after the closed switcher")) co_return false;
+  const bool started = out && Click(screen ? screen->_okBtn : nullptr, "the start button after the closed switcher");
+  screen.reset();
+  const std::function<bool()> failed = [] {
+    net::LoginNode* node = net::LoginHelper::Node();
+    return node && !node->error.empty() && !net::LoginHelper::IsLogined() && LoginScreenReady();
+  };
+  bool refused = false;
+  if (started) refused = co_await WaitFor(failed, "the login screen after the failed platform login", {});
+  peer->settings.loginStatus = loginStatus;
+  if (!refused) co_return false;
+  const std::string error = net::LoginHelper::Node()->error;
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!Click(screen ? screen->_okBtn : nullptr, "the start button after the failed platform login")) co_return false;
   screen.reset();
   if (!co_await WaitCharacterOf(own, ownUid, "the own account's character after the login again")) co_return false;
   core::Log::Info("[Demo] reach: the login screen's account switch turned the platform login to " + other +
                   " (character 1002) and back to " + own + " (character " + ownUid +
                   "), the front server asked again for each; the switcher closed once more logged the account out, "
-                  "and the start button logged in again");
+                  "the start button's platform login failed (\"" +
+                  error + "\") and the start button logged in again");
   co_return true;
 }
 
