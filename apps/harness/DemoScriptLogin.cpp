@@ -126,11 +126,19 @@ platform::Task<bool> DemoScript::SwitchPlatformAccount() {
   const std::function<bool()> loggedOut = [] { return !net::LoginHelper::IsLogined() && LoginScreenReady(); };
   bool out = false;
   if (tapped) out = co_await WaitFor(loggedOut, "the login screen logged out by the closed switcher", {});
+  // Logged out, the player asks the login screen's customer service, which opens its page for a
+  // player before the login.
+  const std::size_t serviceBefore = peer->CallsTo("QZService", "beforeLogin").size();
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  const bool asked = out && Click(screen ? screen->_csBtn : nullptr, "the login screen's customer service, logged out") &&
+                     peer->CallsTo("QZService", "beforeLogin").size() == serviceBefore + 1;
+  screen.reset();
+  if (out && !asked) core::Log::Error("[Demo] the login screen's customer service did not open its page before a login");
   // The start button's platform login fails once (the platform cannot be reached): the login chain
   // ends on its error, and the login screen offers the start button again.
   peer->settings.loginStatus = "20001";
   screen = Visible<login::LoginDialog>("LoginDialog");
-  const bool started = out && Click(screen ? screen->_okBtn : nullptr, "the start button after the closed switcher");
+  const bool started = asked && Click(screen ? screen->_okBtn : nullptr, "the start button after the closed switcher");
   screen.reset();
   const std::function<bool()> failed = [] {
     net::LoginNode* node = net::LoginHelper::Node();
@@ -147,7 +155,8 @@ platform::Task<bool> DemoScript::SwitchPlatformAccount() {
   if (!co_await WaitCharacterOf(own, ownUid, "the own account's character after the login again")) co_return false;
   core::Log::Info("[Demo] reach: the login screen's account switch turned the platform login to " + other +
                   " (character 1002) and back to " + own + " (character " + ownUid +
-                  "), the front server asked again for each; the switcher closed once more logged the account out, "
+                  "), the front server asked again for each; the switcher closed once more logged the account out "
+                  "(the customer service asked before a login), "
                   "the start button's platform login failed (\"" +
                   error + "\") and the start button logged in again");
   co_return true;
