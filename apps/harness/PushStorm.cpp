@@ -312,7 +312,8 @@ platform::Task<bool> RefusedRelogin() {
 // The platform's play-time limit ends the game: the desktop module reports the allowed play time
 // used up, the health facade asks for the limit's pop-up, whose answer says the player must stop,
 // and the player is logged out through the platform SDK back to the login screens, where the storm
-// logs in again. False, with an Error line, when the logout does not come or the login fails.
+// logs in again (the time left is reported first). False, with an Error line, when the logout does
+// not come or the login fails.
 platform::Task<bool> PlayTimeLogout() {
   auto* peer = dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
   if (!peer) {
@@ -323,6 +324,9 @@ platform::Task<bool> PlayTimeLogout() {
   const std::size_t logoutsBefore = peer->CallsTo("QZCombine", "doLogout").size();
   const std::string popUp = peer->settings.antiAddictionStatus;
   peer->settings.antiAddictionStatus = "1";  // the pop-up's answer: the player may not go on
+  // First the time left, then the time used up.
+  platform::DesktopNativeSdk::Post("QZAntiAddictionBridgeCallback", "QZANTimeOutCallback",
+                                   platform::DesktopNativeSdk::Reply("1", "", {{"total_time", "5400"}, {"remain_time", "60"}}));
   platform::DesktopNativeSdk::Post("QZAntiAddictionBridgeCallback", "QZANTimeOutCallback",
                                    platform::DesktopNativeSdk::Reply("0", "", {{"total_time", "5400"}, {"remain_time", "0"}}));
   const std::function<bool()> loggedOut = [peer, logoutsBefore] {
