@@ -493,6 +493,7 @@ DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning
   status=$?
 if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the returning player's try of the new server refused" "$build/demo-return/client.log" ||
+  ! grep -q "\[Demo\] reach: the login screen's account input asked the front server" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the login screen's repair asked" "$build/demo-return/client.log"; then
   echo "run-demo: the returning run failed (exit $status): see $build/demo-return/client.log"
   exit 1
