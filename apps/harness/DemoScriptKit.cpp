@@ -616,11 +616,18 @@ void RegisterStandInArt() {
       root.AddComponent<view::SpineEventHandler>()->effects = {dust, spark};
       auto* looks = root.AddComponent<view::SwitchVisibleOnSkeleton>();
       looks->skeleton = skeleton;
+      platform::GameObject* walkTrail = nullptr;
       for (const char* look : {"trail_walk", "glow_idle"}) {
         platform::GameObject* part = platform::GameObject::Create(look, &root);
         part->AddComponent<platform::ParticleSystem>();
         looks->targets.emplace_back(part);
+        if (!walkTrail) walkTrail = part;
       }
+      // The walk's trail is drawn by a trail renderer whose width follows the slime's own scale.
+      auto* widthScaler = walkTrail->AddComponent<view::TrailWidthScaler>();
+      widthScaler->lineRenderers = {walkTrail->AddComponent<platform::TrailRenderer>()};
+      widthScaler->lineWidth = 0.3f;
+      widthScaler->stdTrans = &root;
       root.AddComponent<view::TrailReset>();
     });
   }
