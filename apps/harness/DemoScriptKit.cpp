@@ -522,6 +522,10 @@ void RegisterStandInArt() {
         lightning->Columns = b.columns;
         lightning->AnimationMode = b.mode;
       }
+      // The beam's core, a bare line stretched from the caster to the hero it joins.
+      platform::GameObject* core = platform::GameObject::Create("core", &root);
+      core->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_core"));
+      core->AddComponent<view::LineScaler>()->EndPosition = {1.0f, 0.0f, 0.0f};
       platform::GameObject* crackle = platform::GameObject::Create("crackle", &root);
       crackle->AddComponent<platform::LineRenderer>();
       crackle->AddComponent<view::ShakeLight>();
