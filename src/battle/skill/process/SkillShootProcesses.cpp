@@ -74,9 +74,8 @@ bool SkillShootProcess::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
       const float theta = U::SignedAngle(skill.aimDir);
       const auto& angles = params.SkillShootParalleAngles;
       for (std::int32_t i = 1; i < skill.parallel && i < static_cast<std::int32_t>(angles.size()); ++i) {
-        skill.aimDir = Heading(theta + angles[static_cast<std::size_t>(i)]);
-        const platform::Vector3 start = U::MuzzleAlong(skill, owner, skill.aimDir);
-        U::FireRows(world, skill, owner, start, skill.aimDir, 0, false);
+        BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill,
+                            theta + angles[static_cast<std::size_t>(i)]);
       }
     } else if (p == aim_mode::SideBySide) {
       const float theta = U::SignedAngle(skill.aimDir);
@@ -240,16 +239,15 @@ bool SkillShootAround::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
   if (index >= 0) {
     BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill, world.enemyList.Ref(index).actor);
   } else {
-    skill.aimDir = Heading(skill.extraParam);
-    U::FireRows(world, skill, owner, U::MuzzleAlong(skill, owner, skill.aimDir), skill.aimDir, 0, false);
+    BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill, skill.extraParam);
   }
   const std::int32_t p = skill.aimParallel >= 1 ? skill.aimParallel : mode;
   if (skill.parallel > 1 && RatePasses(world, skill.parallelRate) && p == aim_mode::Degrees) {
     const float theta = U::SignedAngle(skill.aimDir);
     const std::int32_t step = 360 / skill.parallel;
     for (std::int32_t k = 1; k < skill.parallel; ++k) {
-      skill.aimDir = Heading(theta + static_cast<float>((k - 1) * step));
-      U::FireRows(world, skill, owner, U::MuzzleAlong(skill, owner, skill.aimDir), skill.aimDir, 0, false);
+      BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill,
+                          theta + static_cast<float>((k - 1) * step));
     }
   }
   CastBuff(skill, owner);
