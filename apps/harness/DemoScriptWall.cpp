@@ -23,6 +23,7 @@
 #include "platform/uitk/GList.h"
 #include "player/PlayerValueData.h"
 #include "ui/UIDialogManager.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 
 namespace client {
@@ -38,6 +39,10 @@ std::int32_t ForgeCount(std::int32_t recipe) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, recipe) : -1;
 }
+
+// The recipe that melts wall shards (`ItemForge` 5), offered while the bag holds more than the wall's
+// stars still need.
+constexpr std::int32_t kShardRecipe = 5;
 
 std::string TextOf(const platform::GTextField* text) { return text ? text->Text() : std::string("(none)"); }
 
@@ -113,6 +118,39 @@ platform::Task<bool> DemoScript::ExchangeAtWall() {
   core::Log::Info("[Demo] reach: wall exchange made from the wall screen's exchange button: recipe " + std::to_string(recipe) +
                   " of " + std::to_string(offered) + " chosen, cost " + cost + " for " + reward + ", times " + timesBefore +
                   " then " + TextOf(exchange->_times));
+
+  // The shard recipe: the bag holds more wall shards than the wall's stars still need, so the choice
+  // offers the recipe and the exchange shows the surplus beside its cost.
+  if (!Click(exchange->_btnChoose, "the exchange's choose button")) co_return false;
+  int shardRow = -1;
+  if (!co_await WaitUntil(
+          [&] {
+            choice = Visible<home::ItemSelectDialog>("ItemSelectDialog");
+            shardRow = -1;
+            if (!choice || !choice->_list) return false;
+            for (std::size_t i = 0; i < choice->_itemForgeList.size(); ++i) {
+              if (choice->_itemForgeList[i] == kShardRecipe) shardRow = static_cast<int>(i);
+            }
+            return shardRow >= 0 && choice->_list->NumChildren() > shardRow;
+          },
+          "the recipe choice offering the wall shard recipe"))
+    co_return false;
+  if (!detail_DemoScript::TapControl(choice->_list->GetChildAt(shardRow), "the recipe choice's wall shard recipe") ||
+      choice->_itemForgeId != kShardRecipe) {
+    core::Log::Error("[Demo] the recipe choice did not select recipe " + std::to_string(kShardRecipe));
+    co_return false;
+  }
+  if (!Click(choice->_getBtn, "the recipe choice's OK")) co_return false;
+  choice.reset();
+  if (!co_await WaitUntil(
+          [&] {
+            return !ui::UIDialogManager::Instance().GetDialog("ItemSelectDialog") && exchange->_itemForgeId == kShardRecipe &&
+                   PageOf(exchange->_hadItem) == 1 && exchange->_moneyWall && exchange->_moneyWall->Visible();
+          },
+          "the wall shard recipe on the exchange with its surplus"))
+    co_return false;
+  core::Log::Info("[Demo] reach: wall shard recipe chosen on the exchange, surplus " + TextOf(exchange->_moneyWall->num) +
+                  " shown beside its cost " + TextOf(exchange->_needNum));
 
   if (!Click(exchange->_backBtn, "the exchange's back button")) co_return false;
   exchange.reset();
