@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -487,12 +488,25 @@ platform::Task<bool> DemoScript::TrainPet() {
   release.reset();
   const auto cancelled = [] { return !ui::UIDialogManager::Instance().GetDialog("PetReleaseOverviewDialog"); };
   if (!co_await WaitFor(cancelled, "the release overview to close")) co_return false;
+  // The free pet's training asks first (its skill serves no hero); the box's OK trains it.
+  const std::string freePet = next;
+  const auto freeSkill = [&] { return screen->_wrap.Id() == freePet ? FirstSkill(*screen) : nullptr; };
+  if (!freeSkill()) co_return detail_DemoScript::Shows(false, "the free pet " + freePet + "'s skill on the training screen");
+  if (!TapButton(screen->_btnTrain, "the training screen's train button for the free pet")) co_return false;
+  const std::optional<std::string> asked =
+      co_await detail_DemoScript::ConfirmBox("MsgDialog", "the free pet's training question");
+  if (!asked) co_return false;
+  const auto freeTrained = [&] {
+    const pbproto::PetSkillInfo* skill = freeSkill();
+    return skill && skill->TrainedSkillGroupId > 0;
+  };
+  if (!co_await WaitFor(freeTrained, "the free pet's trained result")) co_return false;
   const pbproto::PetInfo* record = Record();
   core::Log::Info(std::string("[Demo] reach: pet ") + kPet + " trained from its training screen: level " +
                   std::to_string(before) + " to " + std::to_string(record ? record->Level : 0) + ", skill group " +
                   std::to_string(rolled) + " trained and kept, then trained automatically for " + std::to_string(spent) +
                   " pet treats and stopped, the overview showing " + shownSpent + " of them; its release refused (worn), " +
-                  next + "'s release overview offered and cancelled");
+                  next + "'s release overview offered and cancelled, and its training asked first and confirmed");
   screen->Close();
   screen.reset();
   pets->Close();
