@@ -1,8 +1,9 @@
 // The tour's artifact awakening: hero h1's detail (from the hero bag) opens its artifact from the
 // artifact tab, the artifact's star button its star screen and that screen's awaken button the
 // awakening screen. The awaken button levels the step's attributes: the server's answer tops each of
-// them, so the screen offers the breakthrough with its cost. The reset button asks first; its OK
-// sends the reset (the first is free), and the server's answer takes the awakening back to nothing.
+// them, so the screen offers the breakthrough with its cost, which the same button then makes. The
+// reset button asks first; its OK sends the reset (the first is free), and the server's answer takes
+// the awakening back to nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,11 @@ platform::Task<bool> DemoScript::AwakenArtifact() {
         (cost.empty() ? "" : ", ") + std::to_string(screen->showCostList[i]) + " x" + std::to_string(screen->showCostList[i + 1]);
   }
 
+  // The breakthrough: the same button, now paying the step's cost, takes the artifact to step 1.
+  if (!Click(Shown(screen->w.btnUpgrade), "the awakening screen's breakthrough button")) co_return false;
+  const auto nextStep = [screen] { return screen->awakeStep == 1 && !screen->isCanAwake && PageOf(screen->w.state) == 1; };
+  if (!co_await WaitUntil(nextStep, "the awakening screen at step 1 after the breakthrough")) co_return false;
+
   // The reset: its box's OK sends it, and the server's answer clears the awakening.
   if (!Click(screen->w.btnRemark, "the awakening screen's reset button")) co_return false;
   if (!co_await detail_DemoScript::ConfirmBox("MsgDialog", "the awakening reset's box")) co_return false;
@@ -89,7 +95,7 @@ platform::Task<bool> DemoScript::AwakenArtifact() {
   if (!co_await WaitUntil(reset, "the awakening cleared by the reset")) co_return false;
   core::Log::Info(std::string("[Demo] reach: artifact of ") + kHero +
                   " awakened to its step's top from the awakening screen, the breakthrough offered for " + cost +
-                  ", then reset from its box's OK");
+                  " and made to step 1, then reset from its box's OK");
 
   awake->Close();
   awake.reset();
