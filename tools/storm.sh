@@ -92,6 +92,10 @@ rm -rf "$work"
 mkdir -p "$work"
 
 publish_main_package "$work/host" "2026-01-01-1"
+# The VIP service's QR image (the client asks the asset host for it): here as an image tool writes
+# a QR code with the service's logo over its middle, in full colour with alpha.
+mkdir -p "$work/host/qr/png"
+cp testdata/shared-dialogs/qr-service-rgba.png "$work/host/qr/png/linux.png"
 local_peer_args "$work" --script testdata/server/session.json --script testdata/server/combat.json \
   --script testdata/server/summon.json --script testdata/server/minigame-run.json \
   --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
