@@ -379,6 +379,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "camp part's compose panel: the case showed row 1 becoming row 2" \
   "wall exchange made from the wall screen's exchange button: recipe 1" \
+  "wall shard recipe chosen on the exchange, surplus" \
   "base research column unfolded from its more button" \
   "beast trainer's upgrade bar on the base screen" \
   "housekeeper shop card set: discount 2" \
@@ -424,7 +425,9 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
+  "artifact of h1 awakened to its step's top from the awakening screen, the breakthrough offered" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
+  "the Ember Coat's adult model tapped, its tap effect" \
   "hero h1's skin screen showed the Ash Coat, its activation short of shards opened their sources" \
   "halidom 1 engraved by the advanced engraving after the warning about halidom 2's unsaved engraving (given up) and its question: 2 attributes rolled, then given up" \
   "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \

@@ -717,6 +717,9 @@ class DemoScript {
   // The same contract's captain taken off and seated again from the contracts' screen's captain
   // cell and its appointment (DemoScriptContract.cpp).
   static platform::Task<bool> AppointContractCaptain();
+  // Hero h1's artifact awakened from its awakening screen to its step's top, the breakthrough offered,
+  // then reset from the reset's box (DemoScriptArtifactAwake.cpp).
+  static platform::Task<bool> AwakenArtifact();
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();

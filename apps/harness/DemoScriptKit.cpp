@@ -567,6 +567,11 @@ void RegisterStandInArt() {
       tweener->color = platform::Gradient({{0.0f, platform::Color::White()}, {1.0f, platform::Color(0.3f, 0.5f, 1.0f, 1.0f)}});
     });
   }
+  // The Ember Coat's tap effect (`Skin` 701's "M:vfx_skin701_tap"), placed where a finger taps the
+  // coat's adult model: a plain sprite.
+  if (!assets.IsRegistered("vfx_skin701_tap")) {
+    assets.RegisterTemplate("vfx_skin701_tap", [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+  }
   // The hit of an elite or a boss (the client parameters' "M:vfx_thunder_hit#time:0.3"): a
   // lightning sprite stretched from the hit up to the target height as its frames run.
   if (!assets.IsRegistered("vfx_thunder_hit")) {
