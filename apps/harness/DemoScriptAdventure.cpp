@@ -98,6 +98,21 @@ platform::Task<bool> Gone(const char* name, const char* what) {
   co_return co_await WaitFor(gone, what, [] { return "dialog stack:" + DemoScript::DialogStack(); });
 }
 
+// Waits until the rescuer stands still and the path's node (step, col) is open to a tap (`open`
+// names the wait), then taps it as a finger taps its loader (`node` names the tap; `desc`, when
+// given, takes the node's own text before the tap); false with the wait's or the tap's line.
+platform::Task<bool> TapOpenNode(const activity::SaveAQiuDialog& page, std::int32_t step, std::int32_t col, const char* open,
+                                 std::string node, std::string* desc = nullptr) {
+  activity::StepInfoItem* slot = nullptr;
+  auto ready = [&] {
+    slot = page.isMoving ? nullptr : OpenNode(page, step, col);
+    return slot != nullptr;
+  };
+  if (!co_await WaitFor(ready, open, {})) co_return false;
+  if (desc) *desc = slot->_table ? slot->_table->Desc : std::string();
+  co_return detail_DemoScript::TapControl(slot->_click, (desc ? node + ": \"" + *desc + "\"" : node).c_str());
+}
+
 // The team adventure page's first side button opens the handbook; its book tab lists the events
 // of the player's layer (the rival, the chest and the traveller's gift beside the cache and the
 // slime), each with the rewards its kind gives; the back button closes it. The events' names, or
@@ -147,14 +162,9 @@ platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& 
   prepare.reset();
   if (!co_await Gone("PrepareForTheWarDialog", "the war preparation screen to close")) co_return std::string();
 
-  activity::StepInfoItem* treasure = nullptr;
-  auto standing = [&] {
-    treasure = page.isMoving ? nullptr : OpenNode(page, 2, 1);
-    return treasure != nullptr;
-  };
-  if (!co_await WaitFor(standing, "the rescuer's treasure node, open to a tap again", {})) co_return std::string();
-  if (!detail_DemoScript::TapControl(treasure->_click, "the treasure node the rescuer stands on, again")) co_return std::string();
-  treasure = nullptr;
+  if (!co_await TapOpenNode(page, 2, 1, "the rescuer's treasure node, open to a tap again",
+                            "the treasure node the rescuer stands on, again"))
+    co_return std::string();
   const std::string tip = ui::UITextSource::GetStr("SaveAQiuBox");
   auto passed = [&] { return !page.OpenStep && TipOfKeyShown("SaveAQiuBox"); };
   if (!co_await WaitFor(passed, "the box switch's tip in place of the chest screen", {})) co_return std::string();
@@ -170,14 +180,8 @@ platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& 
 // server's answer to the choice shows the buff's result, closed by a tap beside it. The hero's
 // force before and after, or empty (with the wait's Error line) when a step does not come.
 platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
-  activity::StepInfoItem* blessing = nullptr;
-  auto open = [&] {
-    blessing = page.isMoving ? nullptr : OpenNode(page, 3, 2);
-    return blessing != nullptr;
-  };
-  if (!co_await WaitFor(open, "step 3's blessing, open to a tap", {})) co_return std::string();
-  if (!detail_DemoScript::TapControl(blessing->_click, "the path's blessing node of step 3")) co_return std::string();
-  blessing = nullptr;
+  if (!co_await TapOpenNode(page, 3, 2, "step 3's blessing, open to a tap", "the path's blessing node of step 3"))
+    co_return std::string();
   std::shared_ptr<activity::SaveAQiuGetBuffDialog> result;
   auto shown = [&] {
     result = DemoScript::Visible<activity::SaveAQiuGetBuffDialog>("SaveAQiuGetBuffDialog");
@@ -201,26 +205,14 @@ platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
 // there the chest switch takes the first free slot and goes on, neither node opening its screen.
 // The slot taken, or 0 (with the wait's Error line) when a step does not come.
 platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDialog& page) {
-  activity::StepInfoItem* node = nullptr;
-  auto den = [&] {
-    node = page.isMoving ? nullptr : OpenNode(page, 4, 1);
-    return node != nullptr;
-  };
-  if (!co_await WaitFor(den, "step 4's den, open to a tap", {})) co_return 0;
-  if (!detail_DemoScript::TapControl(node->_click, "the path's den node of step 4")) co_return 0;
-  node = nullptr;
+  if (!co_await TapOpenNode(page, 4, 1, "step 4's den, open to a tap", "the path's den node of step 4")) co_return 0;
   auto passed = [&] {
     const activity::SaveAQiuData* data = PathData();
     return TipOfKeyShown("SaveAQiuBossDie") && data && data->Step == 4 && data->isFinStep;
   };
   if (!co_await WaitFor(passed, "the monster switch passing the beaten den and the server's go-on", {})) co_return 0;
-  auto chest = [&] {
-    node = page.isMoving ? nullptr : OpenNode(page, 5, 1);
-    return node != nullptr;
-  };
-  if (!co_await WaitFor(chest, "step 5's shared chest, open to a tap", {})) co_return 0;
-  if (!detail_DemoScript::TapControl(node->_click, "the path's shared chest node of step 5")) co_return 0;
-  node = nullptr;
+  if (!co_await TapOpenNode(page, 5, 1, "step 5's shared chest, open to a tap", "the path's shared chest node of step 5"))
+    co_return 0;
   std::int32_t slot = 0;
   auto taken = [&] {
     core::GameAgent* agent = core::GameAgent::Default();
@@ -295,9 +287,7 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   const std::int64_t lifeAfter = hold->monsterInfo->LeftLife;
   if (!TapButton(hold->_backBtn, "the stronghold's back button")) co_return false;
   hold.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MonsterStrongholdDialog"); },
-                        "the stronghold to close", {}))
-    co_return false;
+  if (!co_await Gone("MonsterStrongholdDialog", "the stronghold to close")) co_return false;
 
   // The skip: offered while the boss is far ahead of the nearest rescuer; its question first.
   auto skipOffered = [&] { return page->state == ui::State::Visible && page->_LightningFast && page->_LightningFast->Visible(); };
@@ -318,17 +308,10 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
 
   // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
   // chest the server gives there shows on the received chest's screen, whose open button opens it.
-  activity::StepInfoItem* treasure = nullptr;
-  auto standing = [&] {
-    treasure = page->isMoving ? nullptr : OpenNode(*page, 2, 1);
-    return treasure != nullptr;
-  };
-  if (!co_await WaitFor(standing, "the rescuer on step 2's node, open to a tap", {})) co_return false;
-  const std::string second = treasure->_table ? treasure->_table->Desc : std::string();
-  if (!detail_DemoScript::TapControl(treasure->_click,
-                                     ("the path's node \"" + second + "\" of step 2, where the rescuer stands").c_str()))
+  std::string second;
+  if (!co_await TapOpenNode(*page, 2, 1, "the rescuer on step 2's node, open to a tap",
+                            "the path's node of step 2, where the rescuer stands", &second))
     co_return false;
-  treasure = nullptr;
   std::shared_ptr<activity::SaveAQiuTreasureChestDialog> chest;
   auto chestShown = [&] {
     chest = Visible<activity::SaveAQiuTreasureChestDialog>("SaveAQiuTreasureChestDialog");
@@ -345,8 +328,7 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (!detail_DemoScript::TapMaskUnder(*rewards, "the opened chest's rewards")) co_return false;
   rewards.reset();
   for (const char* name : {"SaveAQiuTreasureChestDialog", "SaveAQiuCongratulationsDialog"}) {
-    auto gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
-    if (!co_await WaitFor(gone, name, {})) co_return false;
+    if (!co_await Gone(name, name)) co_return false;
   }
 
   core::Log::Info("[Demo] reach: rescue path walked: the rescuer walked to step 1's " + node + ", whose stronghold sent hero " +
