@@ -1,7 +1,9 @@
 // The tour's draws on the main screen's draw seasons: the treasure pot's boxes opened by hand and
 // by its automatic opening, then settled; the digit lottery drawn until its slots stop and pay
-// out; the totem collection drawn once, its result closed, and its album turned through its
-// handbook, sets and rewards tabs, where the completed set's reward is claimed.
+// out; the totem collection drawn once and again from its result's draw button, its result closed,
+// and its album turned through its handbook, sets and rewards tabs, where the completed set's
+// reward is claimed.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "commerce/GachaScreens.h"
 #include "config/SystemUnlockID.h"
 #include "core/Log.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "quest/NoticeDialog.h"
@@ -156,6 +159,27 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     if (!co_await WaitFor([] { return Shown<activity::GachaAwardDialog>("GachaAwardDialog") != nullptr; },
                           "the totem draw's result"))
       co_return false;
+    // The result's draw button draws once more at once; the server's answer counts the second draw
+    // and shows its result.
+    auto drawn = []() -> std::int32_t {
+      const activity::CollectionData* data = activity::CollectionHelper::Data();
+      if (!data) return 0;
+      const auto it = data->DrawData.find(1);
+      return it != data->DrawData.end() ? it->second.totalNum : 0;
+    };
+    const std::int32_t before = drawn();
+    {
+      std::shared_ptr<activity::GachaAwardDialog> result = Shown<activity::GachaAwardDialog>("GachaAwardDialog");
+      platform::GObject* again = result && result->_moreBtn ? result->_moreBtn->Content() : nullptr;
+      if (!dd::Click(again, "the totem draw result's draw-again button")) co_return false;
+    }
+    auto again = [&] {
+      const activity::CollectionData* data = activity::CollectionHelper::Data();
+      return drawn() > before && data && !data->_needShowReward && Shown<activity::GachaAwardDialog>("GachaAwardDialog");
+    };
+    if (!co_await WaitFor(again, "the second totem draw's result")) co_return false;
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its reveal's first redraws
+    const std::int32_t after = drawn();
     if (auto result = Shown<activity::GachaAwardDialog>("GachaAwardDialog")) result->Close();
     if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("GachaAwardDialog"); },
                           "the totem draw's result to close"))
@@ -193,7 +217,8 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
       return it != data->itemCollectionDic.end() && it->second.Count >= 2;
     };
     if (!co_await WaitFor(claimed, "the set's claim answered")) co_return false;
-    done += "; the totem collection drawn once, its result closed, its album's tabs turned (" + tabs + ") and set 1 of " +
+    done += "; the totem collection drawn once and again from its result's draw button (draws " + std::to_string(before) +
+            " to " + std::to_string(after) + "), its result closed, its album's tabs turned (" + tabs + ") and set 1 of " +
             std::to_string(sets) + " claimed";
     if (auto shown = ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog")) shown->Close();
     activity::ActivityTemplateHelper::CloseAllDialog(300, 0, false);
