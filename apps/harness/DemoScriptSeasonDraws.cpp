@@ -2,7 +2,8 @@
 // by its automatic opening, then settled; the digit lottery drawn until its slots stop and pay
 // out; the totem collection drawn once and again from its result's draw button, its result closed,
 // and its album turned through its handbook, sets and rewards tabs, where the completed set's
-// reward is claimed.
+// reward is claimed, its reward tip opened and closed at a touch, and its go button leaves the
+// album.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "quest/NoticeDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/ButtonWithRedDot.h"
@@ -217,10 +219,34 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
       return it != data->itemCollectionDic.end() && it->second.Count >= 2;
     };
     if (!co_await WaitFor(claimed, "the set's claim answered")) co_return false;
+    // The first set's reward button opens its tip, which a touch anywhere closes; then the set's
+    // go button leaves the album for the draw page.
+    const auto firstSet = []() -> activity::CollectionSuitRewardItem* {
+      auto shown = Shown<activity::ActivityCollectionAwardDialog>("ActivityCollectionAwardDialog");
+      return shown && shown->_award && shown->_award->NumChildren() > 0
+                 ? dynamic_cast<activity::CollectionSuitRewardItem*>(shown->_award->GetChildAt(0))
+                 : nullptr;
+    };
+    activity::CollectionSuitRewardItem* set = firstSet();
+    if (!dd::Click(set ? set->_award : nullptr, "the first set's reward button")) co_return false;
+    set = nullptr;
+    auto tipShown = [] { return Shown<activity::ActivityCollectionSuitTipDialog>("ActivityCollectionSuitTipDialog") != nullptr; };
+    if (!co_await WaitFor(tipShown, "the set's reward tip")) co_return false;
+    // The tip listens for touches from its opening on; the finger comes a frame later.
+    co_await platform::Yield();
+    platform::Stage::Inst().Touch(nullptr);
+    if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"); },
+                          "the set's reward tip to close at a touch"))
+      co_return false;
+    set = firstSet();
+    if (!dd::Click(set ? set->_go : nullptr, "the first set's go button")) co_return false;
+    set = nullptr;
+    if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog"); },
+                          "the album to close by the set's go button"))
+      co_return false;
     done += "; the totem collection drawn once and again from its result's draw button (draws " + std::to_string(before) +
             " to " + std::to_string(after) + "), its result closed, its album's tabs turned (" + tabs + ") and set 1 of " +
-            std::to_string(sets) + " claimed";
-    if (auto shown = ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog")) shown->Close();
+            std::to_string(sets) + " claimed, its reward tip opened and closed at a touch, its go button back to the draw page";
     activity::ActivityTemplateHelper::CloseAllDialog(300, 0, false);
     auto home = Home({"ActivityCollectionDialog", "ActivityCollectionAwardDialog", "GachaAwardDialog"}, "the totem collection");
     if (!co_await std::move(home)) co_return false;
