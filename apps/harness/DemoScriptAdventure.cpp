@@ -14,8 +14,10 @@
 // There he explores (a monster of the meadow comes), attacks it (the hit plays on its life bar and
 // the result box shows the damage and the award) and skips the rest of it by the skip button and
 // its question; out of stamina, the explore button then offers the stamina item. On the way the
-// page's chest and team side buttons open their screens. The server's answers are
-// testdata/server/teamadv-run.json's.
+// page's chest and team side buttons open their screens. Back on the page, its chest button opens
+// the chest store again, where the chest the exploration gave opens by its open button and shows
+// its reward. The server's answers are testdata/server/teamadv-run.json's (the chest's,
+// teamadv-layers.json's).
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/StepItem.h"
+#include "activity/adventure/team/BambooSwordChestScreens.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
@@ -231,6 +234,51 @@ platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDial
     }
   }
   co_return slot;
+}
+
+// The count of chest `box` the player holds in the team adventure; 0 without a record.
+std::int32_t ChestsHeld(std::int32_t box) {
+  const activity::BambooSwordData* data = TeamData();
+  if (!data) return 0;
+  for (const pbproto::TeamAdvBox& held : data->Boxs) {
+    if (held.BoxId == box) return held.Count;
+  }
+  return 0;
+}
+
+// The team adventure page's chest button opens the chest store, where the first chest, held once
+// since the exploration, opens by its open button: the server takes it and shows its reward, closed
+// by a tap beside it; the back button closes the store. The chest's name, or empty (with the wait's
+// Error line) when a step does not come.
+platform::Task<std::string> OpenTeamChest(activity::BambooSwordDialog& page) {
+  platform::GObject* side = page._rightBtns.size() > 1 && page._rightBtns[1] ? page._rightBtns[1]->Content() : nullptr;
+  if (!DemoScript::TapButton(side, "the team adventure page's chest button")) co_return std::string();
+  activity::BambooSwordTreasureBoxItem* chest = nullptr;
+  auto store = co_await Shown<activity::BambooSwordTreasureChestDialog>(
+      "BambooSwordTreasureChestDialog", "the chest store with the held chest",
+      [&chest](const activity::BambooSwordTreasureChestDialog& d) {
+        chest = d._list && d._list->NumChildren() > 0
+                    ? dynamic_cast<activity::BambooSwordTreasureBoxItem*>(d._list->GetChildAt(0))
+                    : nullptr;
+        return chest && chest->_boxCount > 0 && chest->btnOpen;
+      });
+  if (!store) co_return std::string();
+  const std::int32_t box = chest->_boxId;
+  const std::string name = chest->txtBoxName ? chest->txtBoxName->Text() : std::string();
+  if (!DemoScript::TapButton(chest->btnOpen, "the first chest's open button")) co_return std::string();
+  chest = nullptr;
+  if (!co_await WaitFor([box] { return ChestsHeld(box) == 0; }, "the server's taking of the opened chest", {}))
+    co_return std::string();
+  auto reward = co_await Shown<ui::UIDialog>("GetRewardDialog", "the opened chest's reward");
+  if (!reward) co_return std::string();
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*reward, "the opened chest's reward")) co_return std::string();
+  reward.reset();
+  if (!co_await Gone("GetRewardDialog", "the chest's reward to close")) co_return std::string();
+  if (!DemoScript::TapButton(store->_backBtn, "the chest store's back button")) co_return std::string();
+  store.reset();
+  if (!co_await Gone("BambooSwordTreasureChestDialog", "the chest store to close")) co_return std::string();
+  co_return name;
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -493,6 +541,10 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
   if (!co_await Gone("BambooSwordExploreDialog", "the exploration screen to close")) co_return false;
+  const std::string chest = co_await OpenTeamChest(*page);
+  if (chest.empty()) co_return false;
+  core::Log::Info("[Demo] reach: team adventure chest opened from the chest store: the exploration's " + chest +
+                  " taken by the server, its reward shown and closed by a tap beside it");
   if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
   page.reset();
   auto home =
