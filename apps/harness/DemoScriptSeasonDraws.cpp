@@ -1,9 +1,8 @@
-// The tour's draws on the main screen's draw seasons: the treasure pot's boxes opened by hand and
-// by its automatic opening, then settled; the digit lottery drawn until its slots stop and pay
-// out; the totem collection drawn once and again from its result's draw button, its result closed,
-// and its album turned through its handbook, sets and rewards tabs, where the completed set's
-// reward is claimed, its reward tip opened and closed at a touch, and its go button leaves the
-// album.
+// The tour's draws on the main screen's draw seasons: the treasure pot's page left standing until
+// a closed box shakes, its boxes opened by hand and by its automatic opening, then settled; the digit lottery drawn until its
+// slots stop and pay out; the totem collection drawn once and again from its result's draw button, its result closed, and its
+// album turned through its handbook, sets and rewards tabs, where the completed set's reward is claimed, its reward tip opened
+// and closed at a touch, and its go button leaves the album.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +81,17 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
   // The treasure pot: box 1 opened by its tap, the others by the automatic opening, then settled.
   if (!co_await OpenEntry(Id::ActivityTemplate5, "TreasureBowlDialog")) co_return false;
   {
+    // Left a while with its boxes closed, the page shakes one of them now and then.
+    std::int32_t shaken = 0;
+    auto shaking = [&shaken] {
+      auto shown = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
+      for (int i = 0; shown && shown->_boxList && i < shown->_boxList->NumChildren(); ++i) {
+        auto* box = dynamic_cast<activity::TreasureBowlItem*>(shown->_boxList->GetChildAt(i));
+        if (box && dd::PageOf(box->_boxType) == 2) shaken = box->curIndex;
+      }
+      return shaken != 0;
+    };
+    if (!co_await WaitFor(shaking, "a closed box of the treasure pot shaking")) co_return false;
     std::shared_ptr<activity::TreasureBowlDialog> pot = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
     activity::TreasureBowlItem* first = nullptr;
     for (int i = 0; pot && pot->_boxList && i < pot->_boxList->NumChildren(); ++i) {
@@ -118,7 +128,8 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     };
     if (!co_await WaitFor(settled, "the treasure pot settled")) co_return false;
     done += "the treasure pot's boxes opened (" + std::to_string(opened) +
-            " of 5, box 1 by its tap, the others automatically) and settled";
+            " of 5, box 1 by its tap, the others automatically) and settled, after its closed box " + std::to_string(shaken) +
+            " shook while the page stood";
     activity::ActivityTemplateHelper::CloseAllDialog(303, 0, false);
     auto home = Home({"TreasureBowlDialog", "NoticeDialog"}, "the treasure pot");
     if (!co_await std::move(home)) co_return false;
