@@ -14,7 +14,8 @@
 // There he explores (a monster of the meadow comes), attacks it (the hit plays on its life bar and
 // the result box shows the damage and the award) and skips the rest of it by the skip button and
 // its question; out of stamina, the explore button then offers the stamina item. On the way the
-// page's chest and team side buttons open their screens. Back on the page, its chest button opens
+// page's chest and team side buttons open their screens. The event met on he beats by a second
+// attack and claims its reward by the same button. Back on the page, its chest button opens
 // the chest store again, where the chest the exploration gave opens by its open button and shows
 // its reward. The server's answers are testdata/server/teamadv-run.json's (the chest's,
 // teamadv-layers.json's).
@@ -537,6 +538,30 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
                   " left, the explore button then offered the stamina item (" + offered +
                   "), and with the auto-use toggle on used the packs and explored on (stamina " + std::to_string(after) +
                   "); the page's side buttons opened " + sides);
+  // The event met on: its attack beats it, and with the event complete the same button claims its
+  // reward, which the server shows and ends the event with.
+  if (!co_await WaitFor(skippable, "the exploration screen ready for the attack", {})) co_return false;
+  if (!TapButton(explore->_comEvent->btnOpt, "the event's attack button, again")) co_return false;
+  auto beaten = co_await Shown<ui::UIDialog>("BambooSwordCongratulationsDialog", "the beating attack's result box");
+  if (!beaten) co_return false;
+  if (!detail_DemoScript::TapMaskUnder(*beaten, "the beating attack's result box")) co_return false;
+  beaten.reset();
+  if (!co_await Gone("BambooSwordCongratulationsDialog", "the result box to close")) co_return false;
+  auto complete = [&] {
+    return skippable() && activity::BambooSwordHelper::HasExploreEvent() && TeamData() && TeamData()->Event().Complete;
+  };
+  if (!co_await WaitFor(complete, "the beaten event, complete on the exploration screen", {})) co_return false;
+  if (!TapButton(explore->_comEvent->btnOpt, "the complete event's claim button")) co_return false;
+  auto claimed = co_await Shown<ui::UIDialog>("GetRewardDialog", "the event's reward");
+  if (!claimed) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*claimed, "the event's reward")) co_return false;
+  claimed.reset();
+  if (!co_await Gone("GetRewardDialog", "the event's reward to close")) co_return false;
+  if (!co_await WaitFor([] { return !activity::BambooSwordHelper::HasExploreEvent(); }, "the claimed event's end", {}))
+    co_return false;
+  core::Log::Info("[Demo] reach: team adventure event beaten and its reward claimed from the exploration screen: event " +
+                  std::to_string(eventId) + " beaten by the second attack, its claim answered with its reward");
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
