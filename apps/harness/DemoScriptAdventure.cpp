@@ -15,7 +15,8 @@
 // the result box shows the damage and the award) and skips the rest of it by the skip button and
 // its question; out of stamina, the explore button then offers the stamina item. On the way the
 // page's chest and team side buttons open their screens. The event met on he beats by a second
-// attack and claims its reward by the same button. Back on the page, its chest button opens
+// attack and claims its reward by the same button, and, the layer's task done, the regional map's
+// next area promotes him to the next layer. Back on the page, its chest button opens
 // the chest store again, where the chest the exploration gave opens by its open button and shows
 // its reward. The server's answers are testdata/server/teamadv-run.json's (the chest's,
 // teamadv-layers.json's).
@@ -35,6 +36,7 @@
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/StepItem.h"
+#include "activity/adventure/team/BambooSwordAreaScreens.h"
 #include "activity/adventure/team/BambooSwordChestScreens.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
@@ -562,6 +564,36 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
     co_return false;
   core::Log::Info("[Demo] reach: team adventure event beaten and its reward claimed from the exploration screen: event " +
                   std::to_string(eventId) + " beaten by the second attack, its claim answered with its reward");
+  // The beaten event was the layer's third of its kind: the area icon's regional map, the next
+  // area's button and its first task's go button promote the player to the next layer, and the
+  // server's answer closes the two screens.
+  if (!detail_DemoScript::TapControl(explore->_areaIcon, "the exploration screen's area icon")) co_return false;
+  auto map = co_await Shown<activity::BambooSwordRegionalMapDialog>(
+      "BambooSwordRegionalMapDialog", "the regional map",
+      [](const activity::BambooSwordRegionalMapDialog& d) { return d._touchArea2 != nullptr; });
+  if (!map) co_return false;
+  if (!detail_DemoScript::TapControl(map->_touchArea2, "the regional map's second area")) co_return false;
+  map.reset();
+  activity::BambooSwordAreaTaskItem* task = nullptr;
+  auto next = co_await Shown<activity::BambooSwordNextAreaDialog>(
+      "BambooSwordNextAreaDialog", "the next area's tasks", [&task](const activity::BambooSwordNextAreaDialog& d) {
+        task = d._list && d._list->NumChildren() > 0 ? dynamic_cast<activity::BambooSwordAreaTaskItem*>(d._list->GetChildAt(0))
+                                                     : nullptr;
+        return task && task->btnGo;
+      });
+  if (!next) co_return false;
+  const std::string goal = task->desc ? task->desc->Text() : std::string();
+  if (!TapButton(task->btnGo, "the next area's first task's go button")) co_return false;
+  task = nullptr;
+  next.reset();
+  auto promoted = [] {
+    return TeamData() && TeamData()->Player().AreaId == 2 &&
+           !ui::UIDialogManager::Instance().GetDialog("BambooSwordNextAreaDialog") &&
+           !ui::UIDialogManager::Instance().GetDialog("BambooSwordRegionalMapDialog");
+  };
+  if (!co_await WaitFor(promoted, "the server's promotion to layer 2 and the area screens' close", {})) co_return false;
+  core::Log::Info("[Demo] reach: team adventure promoted to the next layer from the regional map: the next area's task (\"" +
+                  goal + "\") done, its go button answered with layer 2");
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
