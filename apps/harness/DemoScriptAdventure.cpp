@@ -394,11 +394,18 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (blessed.empty()) co_return false;
   const std::int32_t slot = co_await PassDenAndChestByPreparation(*page);
   if (slot == 0) co_return false;
+  // The switches' passing shows its congratulations after their wait; a tap beside them closes them.
+  auto congratulations = co_await Shown<ui::UIDialog>("SaveAQiuCongratulationsDialog", "the switches' congratulations");
+  if (!congratulations) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // their first redraws
+  if (!detail_DemoScript::TapMaskUnder(*congratulations, "the switches' congratulations")) co_return false;
+  congratulations.reset();
+  if (!co_await Gone("SaveAQiuCongratulationsDialog", "the congratulations to close")) co_return false;
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
                   second + " again with the tip \"" + passTip +
                   "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
                   "), its monster switch passed step 4's beaten den and its chest switch took slot " + std::to_string(slot) +
-                  " of step 5's shared chest");
+                  " of step 5's shared chest, whose congratulations closed by a tap beside them");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
