@@ -104,6 +104,17 @@ platform::Task<bool> Gone(const char* name, const char* what) {
   co_return co_await WaitFor(gone, what, [] { return "dialog stack:" + DemoScript::DialogStack(); });
 }
 
+// Waits for the pop-up `name` (`what` names it), lets it draw and closes it by a tap beside it, as
+// the player does; false with the wait's or the tap's line.
+platform::Task<bool> CloseBeside(const char* name, std::string what) {
+  auto shown = co_await Shown<ui::UIDialog>(name, what.c_str());
+  if (!shown) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*shown, what)) co_return false;
+  shown.reset();
+  co_return co_await Gone(name, (what + " to close").c_str());
+}
+
 // Waits until the rescuer stands still and the path's node (step, col) is open to a tap (`open`
 // names the wait), then taps it as a finger taps its loader (`node` names the tap; `desc`, when
 // given, takes the node's own text before the tap); false with the wait's or the tap's line.
@@ -272,12 +283,7 @@ platform::Task<std::string> OpenTeamChest(activity::BambooSwordDialog& page) {
   chest = nullptr;
   if (!co_await WaitFor([box] { return ChestsHeld(box) == 0; }, "the server's taking of the opened chest", {}))
     co_return std::string();
-  auto reward = co_await Shown<ui::UIDialog>("GetRewardDialog", "the opened chest's reward");
-  if (!reward) co_return std::string();
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  if (!detail_DemoScript::TapMaskUnder(*reward, "the opened chest's reward")) co_return std::string();
-  reward.reset();
-  if (!co_await Gone("GetRewardDialog", "the chest's reward to close")) co_return std::string();
+  if (!co_await CloseBeside("GetRewardDialog", "the opened chest's reward")) co_return std::string();
   if (!DemoScript::TapButton(store->_backBtn, "the chest store's back button")) co_return std::string();
   store.reset();
   if (!co_await Gone("BambooSwordTreasureChestDialog", "the chest store to close")) co_return std::string();
@@ -395,12 +401,7 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   const std::int32_t slot = co_await PassDenAndChestByPreparation(*page);
   if (slot == 0) co_return false;
   // The switches' passing shows its congratulations after their wait; a tap beside them closes them.
-  auto congratulations = co_await Shown<ui::UIDialog>("SaveAQiuCongratulationsDialog", "the switches' congratulations");
-  if (!congratulations) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // their first redraws
-  if (!detail_DemoScript::TapMaskUnder(*congratulations, "the switches' congratulations")) co_return false;
-  congratulations.reset();
-  if (!co_await Gone("SaveAQiuCongratulationsDialog", "the congratulations to close")) co_return false;
+  if (!co_await CloseBeside("SaveAQiuCongratulationsDialog", "the switches' congratulations")) co_return false;
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
                   second + " again with the tip \"" + passTip +
                   "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
@@ -551,22 +552,13 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   // reward, which the server shows and ends the event with.
   if (!co_await WaitFor(skippable, "the exploration screen ready for the attack", {})) co_return false;
   if (!TapButton(explore->_comEvent->btnOpt, "the event's attack button, again")) co_return false;
-  auto beaten = co_await Shown<ui::UIDialog>("BambooSwordCongratulationsDialog", "the beating attack's result box");
-  if (!beaten) co_return false;
-  if (!detail_DemoScript::TapMaskUnder(*beaten, "the beating attack's result box")) co_return false;
-  beaten.reset();
-  if (!co_await Gone("BambooSwordCongratulationsDialog", "the result box to close")) co_return false;
+  if (!co_await CloseBeside("BambooSwordCongratulationsDialog", "the beating attack's result box")) co_return false;
   auto complete = [&] {
     return skippable() && activity::BambooSwordHelper::HasExploreEvent() && TeamData() && TeamData()->Event().Complete;
   };
   if (!co_await WaitFor(complete, "the beaten event, complete on the exploration screen", {})) co_return false;
   if (!TapButton(explore->_comEvent->btnOpt, "the complete event's claim button")) co_return false;
-  auto claimed = co_await Shown<ui::UIDialog>("GetRewardDialog", "the event's reward");
-  if (!claimed) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  if (!detail_DemoScript::TapMaskUnder(*claimed, "the event's reward")) co_return false;
-  claimed.reset();
-  if (!co_await Gone("GetRewardDialog", "the event's reward to close")) co_return false;
+  if (!co_await CloseBeside("GetRewardDialog", "the event's reward")) co_return false;
   if (!co_await WaitFor([] { return !activity::BambooSwordHelper::HasExploreEvent(); }, "the claimed event's end", {}))
     co_return false;
   core::Log::Info("[Demo] reach: team adventure event beaten and its reward claimed from the exploration screen: event " +
