@@ -353,6 +353,10 @@ class DemoScript {
   static platform::Task<bool> OpenCarrotBoard();
   // Opens the harvest's celebration box from its tab bar and taps its open button.
   static platform::Task<bool> OpenCelebrationBox();
+  // At home (DemoScriptBoard.cpp): the farm from its season entry: a chick bought from its shop,
+  // grown from its detail, and the grown hen's raise and sell buttons. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> RaiseFarmHen();
   // At home (DemoScriptReach.cpp): the harvest's carrot board from its tab bar, its reorder button
   // tapped and its question confirmed, until the server's answer lays the carrots on other cells.
   // Logs its reach line; false (with an Error line) when a step does not come.

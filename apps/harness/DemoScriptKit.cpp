@@ -828,5 +828,11 @@ bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
   return taken;
 }
 
+// The list scrolled as the player's drag scrolls it, and a frame for its cells to be drawn there.
+platform::Task<> ScrollIntoView(platform::GList& list, int index, bool first) {
+  list.ScrollToView(index, false, first);
+  co_await platform::Yield();
+}
+
 }  // namespace detail_DemoScript
 }  // namespace client
