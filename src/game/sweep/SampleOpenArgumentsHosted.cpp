@@ -74,6 +74,11 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     e[page] = Given(activity::ActParam(kRebateSeason));
     e[page].cues = kRebateRuns;
   }
+  // The second rebate page in the days after the spending, when the rebate is paid out (the
+  // season ended an hour ago and closes within a day): it shows the whole spending and the rebate
+  // to claim; the season runs again for the screens after it.
+  e["AliceDiamondReturnDialog"].cues = {"rebate-pays-out"};
+  e["AliceDiamondReturnDialog"].leaveCues = kRebateRuns;
   e["DiamondBuyRecordDialog"].host = "DiamondReturnDialog";
   e["AliceDiamondBuyRecordDialog"].host = "AliceDiamondReturnDialog";
   for (const char* record : {"DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) e[record].cues = kRebateRuns;
