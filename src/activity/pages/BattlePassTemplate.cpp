@@ -268,7 +268,8 @@ void BattlePassTemplate::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<TemplateBattlePassItem*>(obj);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _passKeys.size()) return;
   // A level a reload took away since the list was counted leaves its cell as it is.
-  if (const config::ActivityBattlePass* row = pass_parts::PassRow(SeasonID(), _passKeys[static_cast<std::size_t>(index)])) cell->Assign(*row);
+  if (const config::ActivityBattlePass* row = pass_parts::PassRow(SeasonID(), _passKeys[static_cast<std::size_t>(index)]))
+    cell->Assign(*row);
 }
 
 void BattlePassTemplate::ClickBuy() { OpenBuyBPDialog().Forget(); }
@@ -279,7 +280,8 @@ platform::Task<> BattlePassTemplate::OpenBuyBPDialog() {
   std::shared_ptr<commerce::BuyBpTemplateDialog> dialog = co_await opening;
   const config::ActivitySeason* season = CurrentSeason();
   if (!dialog || !season) co_return;
-  dialog->Assign(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), pass_parts::PassRows(SeasonID(), _passKeys));
+  dialog->Assign(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(),
+                 pass_parts::PassRows(SeasonID(), _passKeys));
 }
 
 // ---- HalloweenBPDialog ----
