@@ -144,6 +144,21 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: building " + std::to_string(kHall) + " levelled from " + std::to_string(before) + " to " +
                   std::to_string(after) + " by its upgrade button, the server's record shown as \"" + Text(detail->_levelNum) +
                   "\"");
+  // The detail's right arrow browses on to the research building, whose next level wants a hall
+  // the account has not built yet: its upgrade button shows the condition's tip and sends nothing.
+  constexpr std::int32_t kResearch = 4;
+  for (std::size_t step = 0; step < detail->_buildings.size() && detail->_buildingId != kResearch; ++step) {
+    if (!Click(detail->_rightBtn, "the detail screen's right arrow")) co_return false;
+  }
+  if (detail->_buildingId != kResearch) co_return detail_DemoScript::Shows(false, "the research building's detail");
+  const std::string refusal = home::BuildingHelper::GetBuildingName(1) + " must reach level 5 before " +
+                              home::BuildingHelper::GetBuildingName(kResearch) + " can level up";
+  const std::int32_t researchBefore = home::BuildingHelper::GetLevel(*agent, kResearch);
+  if (!Click(detail->_upGradeBtn, "the research building's upgrade button")) co_return false;
+  if (!co_await WaitFor([&] { return TipShown(refusal); }, "the research level-up's condition tip")) co_return false;
+  core::Log::Info("[Demo] reach: the research building's detail, browsed to by the right arrow, lists its prerequisite \"" +
+                  Text(detail->_tipResearch) + "\" and its upgrade button shows \"" + refusal + "\" at level " +
+                  std::to_string(researchBefore));
   if (!Click(detail->_backBtn, "the detail screen's back button")) co_return false;
   auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
   detail.reset();
