@@ -88,6 +88,7 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(world.sceneObjs.Count()) + " scene objects and " +
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
+  if (!co_await ConfirmGranary(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForCoachCamp(*base)) co_return false;
   if (!co_await BuildCoachCamp(*base)) co_return false;
@@ -163,6 +164,41 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
   detail.reset();
   co_return co_await WaitFor(closed, "the hall's detail screen to close");
+}
+
+platform::Task<bool> DemoScript::ConfirmGranary(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  constexpr std::int32_t kGranary = 6;
+  if (!base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
+  auto hudMade = [&] {
+    const auto hud = base._panel->_dict.find(kGranary);
+    return hud != base._panel->_dict.end() && hud->second;
+  };
+  if (!co_await WaitFor(hudMade, "the granary's HUD item")) co_return false;
+  if (!Click(base._panel->_dict.find(kGranary)->second.get(), "the granary's HUD item")) co_return false;
+  std::shared_ptr<home::BuildConfirmDialog> confirm;
+  auto opened = [&] {
+    confirm = Visible<home::BuildConfirmDialog>("BuildConfirmDialog");
+    return confirm && confirm->_buildID == kGranary && confirm->_isBuilding;
+  };
+  if (!co_await WaitFor(opened, "the granary's build confirmation")) co_return false;
+  std::string conditions;
+  for (const auto& cell : confirm->_conditionDatas) {
+    conditions += (conditions.empty() ? "" : ", ") + cell.desc + (cell.isOK ? " (met)" : " (unmet)");
+  }
+  const bool met = confirm->_condOK;
+  if (!Click(confirm->_goBtn, "the granary's go button")) co_return false;
+  confirm.reset();
+  auto pointed = [&] {
+    return !ui::UIDialogManager::Instance().GetDialog("BuildConfirmDialog") &&
+           static_cast<const ui::UIDialog&>(base).state == ui::State::Visible;
+  };
+  if (!co_await WaitFor(pointed, "the base screen after the granary's go button")) co_return false;
+  core::Log::Info("[Demo] reach: the granary's build confirmation opened from its HUD item: " + conditions +
+                  (met ? "" : ", its go button back to the base screen"));
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
