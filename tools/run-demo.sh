@@ -352,7 +352,7 @@ fi
 status=0
 # The tour plays two battles to their end at the speed the player has: more frames than the default.
 echo "run-demo: the tour (the client's log: $build/demo/client.log)"
-quiet_client=1 run_client "$build/demo" --frames 60000 || status=$?
+quiet_client=1 run_client "$build/demo" --frames 90000 || status=$?
 if [ "$status" -ne 0 ]; then
   # The log's own account of the stop: any sanitizer report, then its last lines (the client's
   # summary and the errors it repeats under it).
@@ -495,6 +495,7 @@ DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning
   status=$?
 if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the returning player's try of the new server refused" "$build/demo-return/client.log" ||
+  ! grep -q "\[Demo\] reach: the login screen's account input asked the front server" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the login screen's repair asked" "$build/demo-return/client.log"; then
   echo "run-demo: the returning run failed (exit $status): see $build/demo-return/client.log"
   exit 1

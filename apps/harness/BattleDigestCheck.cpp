@@ -98,6 +98,19 @@ struct Run {
   }
 };
 
+// The engine's time scale as it was before the runs (each run's start sets its battle's speed
+// there), given back however they end, an exception from a run included.
+class HeldTimeScale {
+ public:
+  HeldTimeScale() : scale_(platform::Time::TimeScale()) {}
+  ~HeldTimeScale() { platform::Time::SetTimeScale(scale_); }
+  HeldTimeScale(const HeldTimeScale&) = delete;
+  HeldTimeScale& operator=(const HeldTimeScale&) = delete;
+
+ private:
+  float scale_;
+};
+
 }  // namespace detail_BattleDigestCheck
 
 BattleDigestRun RunBattleTwice(const battle::BattleWorld& shown, std::int32_t seed, std::int32_t frames) {
@@ -123,7 +136,8 @@ BattleDigestRun RunBattleTwice(const battle::BattleWorld& shown, std::int32_t se
   units->CreateBackgroundMap = nullptr;
   // The battle screen is up, so the runs draw their card offers as the shown battle does.
   units->IsBattleDialogVisible = [](battle::BattleWorld&) { return true; };
-  const float timeScale = platform::Time::TimeScale();
+  // Declared before the runs, so that the scale comes back after both are gone.
+  const HeldTimeScale timeScale;
   {
     Run first(shown, *start, seed);
     Run second(shown, *start, seed);
@@ -139,7 +153,6 @@ BattleDigestRun RunBattleTwice(const battle::BattleWorld& shown, std::int32_t se
     }
     out.cardsTaken = first.cardsTaken;
   }
-  platform::Time::SetTimeScale(timeScale);
   return out;
 }
 

@@ -271,7 +271,16 @@ platform::Task<bool> DemoScript::LogIn() {
   }
   core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));
   if (screen->_saveBtn && !screen->_saveBtn->Selected()) Click(screen->_saveBtn, "the agreement box");
+  if (net::LoginHelper::USE_SDK) {
+    screen.reset();
+    const bool switched = co_await SwitchPlatformAccount();
+    screen = Visible<login::LoginDialog>("LoginDialog");
+    if (!switched || !screen) co_return false;
+  }
   if (Returning) {
+    screen.reset();
+    const bool typed = co_await TypeDeveloperAccounts();
+    if (!typed) co_return false;
     const bool tried = co_await TryFullServer();
     screen = Visible<login::LoginDialog>("LoginDialog");
     if (!tried || !screen) co_return false;

@@ -235,6 +235,13 @@ class DemoScript {
   static platform::Task<bool> ComeBack();
   // The returning player first tries the new server, whose login the server refuses.
   static platform::Task<bool> TryFullServer();
+  // On the login screen of a login through the platform SDK (the screen sweep's): the account
+  // switch to the desktop module's other account and back, each followed by the front server's
+  // answer for that account.
+  static platform::Task<bool> SwitchPlatformAccount();
+  // On the returning player's login screen (a Dev build): another test account typed into the
+  // account input and then their own, each followed by the front server's answer for it.
+  static platform::Task<bool> TypeDeveloperAccounts();
   static platform::Task<bool> PlayMiniGame();
   // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
   // game and its level choice, strokes the four pipes from the source over the junction to the

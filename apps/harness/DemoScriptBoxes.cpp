@@ -1,6 +1,8 @@
 // The tour's boxes from the bag: the selection box's choices and pieces, and the bag's pieces tab
 // with the rank rewards.
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -133,13 +135,15 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
   if (!Shows(relics.use == 2 && relics.tip == 2, "the relic piece box's choices")) co_return false;
   core::Log::Info("[Demo] reach: hero piece and relic piece boxes opened from the bag: " + std::to_string(pieces.use) +
                   " hero pieces drawn with their progress " + pieces.progress + ", " + std::to_string(relics.use) + " relics");
-  // The march haste (3200), a camp buff item used at once, while its buff (8320, half an hour
+  // The march haste (3200), a camp buff item used at once, while its buff (8320, two hours
   // left from the login) still runs: the use button asks first, with the time the buff has left.
   if (!co_await UseFromBag(*bag, 3200)) co_return false;
   auto ask = co_await WaitVisible<quest::MsgDialog>("MsgDialog", "the buff item's question");
   if (!ask) co_return false;
   core::Log::Info("[Demo] the buff item's question: \"" + ask->content() + "\"");
-  if (!Shows(ask->content().find(':') != std::string::npos, "the running buff's time left in the question")) co_return false;
+  const std::string question = ask->content();
+  const bool timeShown = std::any_of(question.begin(), question.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  if (!Shows(timeShown, "the running buff's time left in the question")) co_return false;
   platform::GObject* cancel = ask->Content ? ask->Content->GetChildByPath("widget.cancelBtn") : nullptr;
   if (!Click(cancel, "the question's cancel button")) co_return false;
   ask.reset();

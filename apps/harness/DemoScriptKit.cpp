@@ -522,6 +522,10 @@ void RegisterStandInArt() {
         lightning->Columns = b.columns;
         lightning->AnimationMode = b.mode;
       }
+      // The beam's core, a bare line stretched from the caster to the hero it joins.
+      platform::GameObject* core = platform::GameObject::Create("core", &root);
+      core->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_core"));
+      core->AddComponent<view::LineScaler>()->EndPosition = {1.0f, 0.0f, 0.0f};
       platform::GameObject* crackle = platform::GameObject::Create("crackle", &root);
       crackle->AddComponent<platform::LineRenderer>();
       crackle->AddComponent<view::ShakeLight>();
@@ -616,11 +620,18 @@ void RegisterStandInArt() {
       root.AddComponent<view::SpineEventHandler>()->effects = {dust, spark};
       auto* looks = root.AddComponent<view::SwitchVisibleOnSkeleton>();
       looks->skeleton = skeleton;
+      platform::GameObject* walkTrail = nullptr;
       for (const char* look : {"trail_walk", "glow_idle"}) {
         platform::GameObject* part = platform::GameObject::Create(look, &root);
         part->AddComponent<platform::ParticleSystem>();
         looks->targets.emplace_back(part);
+        if (!walkTrail) walkTrail = part;
       }
+      // The walk's trail is drawn by a trail renderer whose width follows the slime's own scale.
+      auto* widthScaler = walkTrail->AddComponent<view::TrailWidthScaler>();
+      widthScaler->lineRenderers = {walkTrail->AddComponent<platform::TrailRenderer>()};
+      widthScaler->lineWidth = 0.3f;
+      widthScaler->stdTrans = &root;
       root.AddComponent<view::TrailReset>();
     });
   }

@@ -15,6 +15,8 @@
 #include "login/SelectServerDialog.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
+#include "platform/native/DesktopNativeSdk.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "quest/MsgDialog.h"
 #include "quest/NoticeDialog.h"
@@ -67,12 +69,122 @@ std::shared_ptr<login::LoginDialog> ShowingServer(int id) {
   return ready ? screen : nullptr;
 }
 
+// The login screen once the front server's answer for the account `account` shows the character
+// `playerUid` with its start button.
+std::shared_ptr<login::LoginDialog> ShowingCharacterOf(const std::string& account, const std::string& playerUid) {
+  auto screen = DemoScript::Visible<login::LoginDialog>("LoginDialog");
+  net::LoginNode* node = net::LoginHelper::Node();
+  const bool ready = screen && node && node->Completed && node->GetSDKOpenIDOrAccount() == account && screen->ShownPlayerData() &&
+                     screen->ShownPlayerData()->playerUid == playerUid && !screen->ShownPlayerData()->addr.empty() &&
+                     screen->_okBtn && screen->_okBtn->Visible();
+  return ready ? screen : nullptr;
+}
+
+// Waits until the login screen shows the character `playerUid` of `account`; false (with the
+// wait's Error line) when it does not come.
+platform::Task<bool> WaitCharacterOf(std::string account, std::string playerUid, std::string what) {
+  const std::function<bool()> shown = [account, playerUid] { return ShowingCharacterOf(account, playerUid) != nullptr; };
+  co_return co_await WaitFor(shown, what.c_str(), {});
+}
+
 // The login screen with its start button shown, as a closed box over it leaves it.
 bool LoginScreenReady() {
   auto login = DemoScript::Visible<login::LoginDialog>("LoginDialog");
   return login && login->_okBtn && login->_okBtn->Visible();
 }
 }  // namespace detail_DemoScriptLogin
+
+platform::Task<bool> DemoScript::SwitchPlatformAccount() {
+  using namespace detail_DemoScriptLogin;
+  // The desktop module's two accounts (platform::DesktopNativeSdk) and their characters on the
+  // front server's first server (testdata/server/front.json).
+  const std::string own = "desktop-open-id", other = "desktop-other-open-id";
+  const std::string ownUid = net::LoginHelper::Node() && net::LoginHelper::Node()->playerData
+                                 ? net::LoginHelper::Node()->playerData->playerUid
+                                 : std::string();
+  auto screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!Click(screen ? screen->_changeBtn : nullptr, "the login screen's account switch")) co_return false;
+  screen.reset();
+  if (!co_await WaitCharacterOf(other, "1002", "the switched account's character")) co_return false;
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!Click(screen ? screen->_changeBtn : nullptr, "the login screen's account switch back")) co_return false;
+  screen.reset();
+  if (!co_await WaitCharacterOf(own, ownUid, "the own account's character after the switch back")) co_return false;
+
+  // The switcher opened once more and its login page closed: the platform logs the account out and
+  // the login is cancelled; the login screen's start button logs in through the platform again.
+  auto* peer = dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
+  if (!peer) {
+    core::Log::Error("[Demo] the platform SDK is not the desktop module: the switcher's page cannot be closed");
+    co_return false;
+  }
+  const std::string loginStatus = peer->settings.loginStatus;
+  peer->settings.loginStatus = "10002";
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  const bool tapped = Click(screen ? screen->_changeBtn : nullptr, "the login screen's account switch, its page closed");
+  screen.reset();
+  const std::function<bool()> loggedOut = [] { return !net::LoginHelper::IsLogined() && LoginScreenReady(); };
+  bool out = false;
+  if (tapped) out = co_await WaitFor(loggedOut, "the login screen logged out by the closed switcher", {});
+  // Logged out, the player asks the login screen's customer service, which opens its page for a
+  // player before the login.
+  const std::size_t serviceBefore = peer->CallsTo("QZService", "beforeLogin").size();
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  const bool asked = out && Click(screen ? screen->_csBtn : nullptr, "the login screen's customer service, logged out") &&
+                     peer->CallsTo("QZService", "beforeLogin").size() == serviceBefore + 1;
+  screen.reset();
+  if (out && !asked) core::Log::Error("[Demo] the login screen's customer service did not open its page before a login");
+  // The start button's platform login fails once (the platform cannot be reached): the login chain
+  // ends on its error, and the login screen offers the start button again.
+  peer->settings.loginStatus = "20001";
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  const bool started = asked && Click(screen ? screen->_okBtn : nullptr, "the start button after the closed switcher");
+  screen.reset();
+  const std::function<bool()> failed = [] {
+    net::LoginNode* node = net::LoginHelper::Node();
+    return node && !node->error.empty() && !net::LoginHelper::IsLogined() && LoginScreenReady();
+  };
+  bool refused = false;
+  if (started) refused = co_await WaitFor(failed, "the login screen after the failed platform login", {});
+  peer->settings.loginStatus = loginStatus;
+  if (!refused) co_return false;
+  const std::string error = net::LoginHelper::Node()->error;
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!Click(screen ? screen->_okBtn : nullptr, "the start button after the failed platform login")) co_return false;
+  screen.reset();
+  if (!co_await WaitCharacterOf(own, ownUid, "the own account's character after the login again")) co_return false;
+  core::Log::Info("[Demo] reach: the login screen's account switch turned the platform login to " + other +
+                  " (character 1002) and back to " + own + " (character " + ownUid +
+                  "), the front server asked again for each; the switcher closed once more logged the account out "
+                  "(the customer service asked before a login), "
+                  "the start button's platform login failed (\"" +
+                  error + "\") and the start button logged in again");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TypeDeveloperAccounts() {
+  using namespace detail_DemoScriptLogin;
+  net::LoginNode* node = net::LoginHelper::Node();
+  auto screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!node || !node->playerData || !screen || !screen->_input || !screen->_input->Visible()) {
+    core::Log::Error("[Demo] the login screen shows no account input for the developer account");
+    co_return false;
+  }
+  const std::string own = node->account, ownUid = node->playerData->playerUid;
+  // Bob, the local server's second test account, with his character on the first server.
+  const std::string other = "bob";
+  screen->_input->Type(other);
+  screen.reset();
+  if (!co_await WaitCharacterOf(other, "1002", "the typed account's character")) co_return false;
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!screen || !screen->_input) co_return false;
+  screen->_input->Type(own);
+  screen.reset();
+  if (!co_await WaitCharacterOf(own, ownUid, "the own account's character typed back")) co_return false;
+  core::Log::Info("[Demo] reach: the login screen's account input asked the front server for the typed account " + other +
+                  " (character 1002) and for " + own + " (character " + ownUid + ") typed back");
+  co_return true;
+}
 
 platform::Task<bool> DemoScript::TryFullServer() {
   using namespace detail_DemoScriptLogin;

@@ -282,7 +282,12 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
   // The level's own countdown (90 seconds) ends a play that went wrong; a little more.
   constexpr int kPlayFrames = 2900;
   std::string line;
-  for (const std::int32_t level : {1, 2}) {
+  // Level 1 is played twice: first the player drops a tile beside its blank, on the other blank,
+  // until the level's chances are spent (the lost game), then each tile on its own blank. After
+  // level 2, level 1 is opened once more and left untouched until its countdown runs out.
+  for (const std::pair<std::int32_t, bool>& play : {std::pair{1, true}, std::pair{1, false}, std::pair{2, false}}) {
+    const std::int32_t level = play.first;
+    const bool misplace = play.second;
     GameAt at;
     auto open = OpenToPlay<MiniGame36Dialog>(kGame, level, "MiniGame36Dialog", at, [&](MiniGame36Dialog& g) {
       return g.curLevel() == level && g.helper && !g.isGameOver;
@@ -295,6 +300,26 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
       // Each tile dragged onto its blank: the tile's picture names the character the blank lacks.
       if (!game->touch) co_return Shows(false, "the poem's drag area");
       int placed = 0;
+      int misplaced = 0;
+      // The first tile onto the blank of another, as often as the level gives chances.
+      for (std::size_t k = 0; misplace && k < poem->blockItem.size(); ++k) {
+        const auto own = static_cast<std::size_t>(poem->blankIndex[k]);
+        for (std::size_t other = 0; other < poem->blankIndex.size(); ++other) {
+          const auto slot = static_cast<std::size_t>(poem->blankIndex[other]);
+          if (slot == own || slot >= poem->oracleItem.size() || !poem->isEmpty[slot]) continue;
+          while (!game->isGameOver && poem->chance > 0) {
+            co_await Stroke(*game->touch, ParentRectMiddle(*poem->blockItem[k]), ParentRectMiddle(*poem->oracleItem[slot]));
+            ++misplaced;
+          }
+          break;
+        }
+        if (misplaced > 0) break;
+      }
+      if (misplace && !Shows(misplaced > 0, "a tile dropped beside its blank")) co_return false;
+      if (misplace) {
+        auto over = [&] { return game->isGameOver; };
+        if (!co_await WaitFor(over, "the poem's chances spent on tiles beside their blanks", {})) co_return false;
+      }
       for (std::size_t k = 0; k < poem->blockItem.size() && !game->isGameOver; ++k) {
         if (!poem->blockCanTouch[k]) continue;
         const auto slot = static_cast<std::size_t>(poem->blankIndex[k]);
@@ -302,7 +327,8 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
         co_await Stroke(*game->touch, ParentRectMiddle(*poem->blockItem[k]), ParentRectMiddle(*poem->oracleItem[slot]));
         if (!poem->isEmpty[slot]) ++placed;
       }
-      moves = std::to_string(placed) + " tiles dragged onto their blanks of the poem";
+      moves = misplace ? std::to_string(misplaced) + " tiles dropped beside their blanks, the chances spent"
+                       : std::to_string(placed) + " tiles dragged onto their blanks of the poem";
     } else if (auto* hunt = dynamic_cast<minigame::MiniGame36HelperZero*>(game->helper.get())) {
       // A tap on a cell reaches its column's list, then the grid: first a right cell (a chance
       // spent), then each wrong one, which takes its correction.
@@ -331,8 +357,22 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     }
     const std::string result = co_await ResultOf(game, kPlayFrames, "game 36");
     if (result.empty()) co_return false;
+    if (misplace && !Shows(result == "lost", "the poem lost with its chances spent")) co_return false;
     line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + result + ": " + moves;
     core::Log::Info("[Demo] MiniGame36Dialog's level " + std::to_string(level) + " " + result);
+    auto home = LeaveAt(std::move(game), at, "MiniGame36Dialog", "the word puzzles");
+    if (!co_await std::move(home)) co_return false;
+  }
+  {
+    GameAt at;
+    auto open = OpenToPlay<MiniGame36Dialog>(kGame, 1, "MiniGame36Dialog", at,
+                                             [&](MiniGame36Dialog& g) { return g.curLevel() == 1 && g.helper && !g.isGameOver; });
+    std::shared_ptr<MiniGame36Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    const std::string result = co_await ResultOf(game, kPlayFrames, "game 36 left untouched");
+    if (result.empty()) co_return false;
+    if (!Shows(result == "lost", "the poem lost when its countdown ran out")) co_return false;
+    line += "; level 1 left untouched, its countdown run out: " + result;
     auto home = LeaveAt(std::move(game), at, "MiniGame36Dialog", "the word puzzles");
     if (!co_await std::move(home)) co_return false;
   }
@@ -679,18 +719,27 @@ platform::Task<bool> DemoScript::PlaySoundPairs() {
   std::shared_ptr<MiniGame63Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // Each call on the left heard, then its answer on the right (the player hears which goes with
-  // which): a matched pair is taken off the board.
+  // which): a matched pair is taken off the board. The last pair the player hears the other way
+  // round, the answer first and then its call.
   for (int left = 0; left < MiniGame63Dialog::allCount; ++left) {
     const int right = MiniGame63Dialog::chooseCompare[static_cast<std::size_t>(left)];
+    const bool answerFirst = left + 1 == MiniGame63Dialog::allCount;
+    if (answerFirst) {
+      Tapped(game->_musicList->GetChildAt(right), ("the sound pairs' answer " + std::to_string(right + 1)).c_str());
+      for (int i = 0; i < 15; ++i) co_await platform::Yield();
+    }
     Tapped(game->_chooseList->GetChildAt(left), ("the sound pairs' call " + std::to_string(left + 1)).c_str());
     for (int i = 0; i < 15; ++i) co_await platform::Yield();
-    Tapped(game->_musicList->GetChildAt(right), ("its answer " + std::to_string(right + 1)).c_str());
-    for (int i = 0; i < 15; ++i) co_await platform::Yield();
+    if (!answerFirst) {
+      Tapped(game->_musicList->GetChildAt(right), ("its answer " + std::to_string(right + 1)).c_str());
+      for (int i = 0; i < 15; ++i) co_await platform::Yield();
+    }
   }
   const std::string result = co_await ResultOf(game, 300, "game 63");
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 63 played to its result: " + std::to_string(game->getCount) + " of " +
-                  std::to_string(MiniGame63Dialog::allCount) + " sound pairs matched, " + result + " level 1");
+                  std::to_string(MiniGame63Dialog::allCount) + " sound pairs matched, the last one answer first, " + result +
+                  " level 1");
   // The board's own back button closes it.
   if (!detail_DemoScript::Click(game->_backBtn, "the sound pairs' back button")) co_return false;
   game.reset();
@@ -707,42 +756,55 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
   constexpr std::int32_t kGame = 50;
   // The crossing, found by a search over the game's rules (never two thieves in the boat, never
   // a bank with thieves and no officer): P and T seat an officer or a thief from the boat's bank,
-  // G sails.
+  // G sails. Played twice: first the player seats two thieves together (the lost crossing), then
+  // plays the crossing through.
+  constexpr std::string_view kLost = "TT";
   constexpr std::string_view kCrossing = "PPGPGPTGPGPTGPGPTGPGPPG";
-  GameAt at;
-  auto open = OpenToPlay<MiniGame50Dialog>(kGame, 1, "MiniGame50Dialog", at, [&](MiniGame50Dialog& g) {
-    return g.widget && g._boat && g._move && g._people.size() == 6;
-  });
-  std::shared_ptr<MiniGame50Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  int crossings = 0;
-  for (const char step : kCrossing) {
-    if (game->_isGameOver) break;
-    if (step == 'G') {
-      const std::string from = game->_boatSide;
-      Tapped(game->_boat, "the boat");
-      auto landed = [&] { return game->_isGameOver || (game->_boatSide != from && !game->_move->Playing()); };
-      if (!co_await WaitFor(landed, "the boat's crossing", {})) co_return false;
-      ++crossings;
-      continue;
+  std::string line;
+  for (const std::string_view steps : {kLost, kCrossing}) {
+    const bool losing = steps == kLost;
+    GameAt at;
+    auto open = OpenToPlay<MiniGame50Dialog>(kGame, 1, "MiniGame50Dialog", at, [&](MiniGame50Dialog& g) {
+      return g.widget && g._boat && g._move && g._people.size() == 6;
+    });
+    std::shared_ptr<MiniGame50Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    int crossings = 0;
+    for (const char step : steps) {
+      if (game->_isGameOver) break;
+      if (step == 'G') {
+        const std::string from = game->_boatSide;
+        Tapped(game->_boat, "the boat");
+        auto landed = [&] { return game->_isGameOver || (game->_boatSide != from && !game->_move->Playing()); };
+        if (!co_await WaitFor(landed, "the boat's crossing", {})) co_return false;
+        ++crossings;
+        continue;
+      }
+      const Role role = step == 'P' ? Role::police : Role::thief;
+      platform::GObject* place = nullptr;
+      for (const MiniGame50Dialog::People& p : game->_people)
+        if (!place && p.Role == role && p.Side == game->_boatSide)
+          place = game->widget->GetChild(p.Side + std::to_string(p.Slot));
+      if (!place)
+        co_return detail_DemoScript::Shows(false,
+                                           std::string("a ") + (step == 'P' ? "officer" : "thief") + " on the boat's bank");
+      Tapped(place, step == 'P' ? "an officer on the boat's bank" : "a thief on the boat's bank");
+      co_await platform::Yield();
     }
-    const Role role = step == 'P' ? Role::police : Role::thief;
-    platform::GObject* place = nullptr;
-    for (const MiniGame50Dialog::People& p : game->_people)
-      if (!place && p.Role == role && p.Side == game->_boatSide) place = game->widget->GetChild(p.Side + std::to_string(p.Slot));
-    if (!place)
-      co_return detail_DemoScript::Shows(false, std::string("a ") + (step == 'P' ? "officer" : "thief") + " on the boat's bank");
-    Tapped(place, step == 'P' ? "an officer on the boat's bank" : "a thief on the boat's bank");
-    co_await platform::Yield();
+    const std::string result = co_await ResultOf(game, 300, "game 50");
+    if (result.empty()) co_return false;
+    if (!detail_DemoScript::Shows(result == (losing ? "lost" : "won"),
+                                  std::string("the river crossing ") + (losing ? "lost with two thieves aboard" : "won")))
+      co_return false;
+    int across = 0;
+    for (const MiniGame50Dialog::People& p : game->_people) across += p.Side == "right" ? 1 : 0;
+    line += (line.empty() ? "" : "; ") + std::string(losing ? "two thieves seated together, " : "") + std::to_string(crossings) +
+            " crossings, " + std::to_string(across) + " of 6 on the right bank, " + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame50Dialog", "the river crossing");
+    if (!co_await std::move(home)) co_return false;
   }
-  const std::string result = co_await ResultOf(game, 300, "game 50");
-  if (result.empty()) co_return false;
-  int across = 0;
-  for (const MiniGame50Dialog::People& p : game->_people) across += p.Side == "right" ? 1 : 0;
-  core::Log::Info("[Demo] reach: mini-game 50 played to its result: " + std::to_string(crossings) + " crossings, " +
-                  std::to_string(across) + " of 6 on the right bank, " + result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame50Dialog", "the river crossing");
-  co_return co_await std::move(home);
+  core::Log::Info("[Demo] reach: mini-game 50 played to its result: " + line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlayTunnel() {

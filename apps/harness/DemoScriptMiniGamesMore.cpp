@@ -122,6 +122,15 @@ platform::Task<bool> DemoScript::PlayMatchBoard() {
   const std::vector<detail_DemoScriptMiniGames::BoardSwap> way =
       detail_DemoScriptMiniGames::MatchBoardWay(game->_gridsColor, *game->_dsu, 4, budget);
   if (!Shows(!way.empty(), "a way across the match board")) co_return false;
+  // The player first picks the way's first tile and, thinking again, taps it once more, which
+  // puts it down unswapped.
+  minigame::EliminateElement* first = game->_elements[static_cast<std::size_t>(way.front().first)];
+  if (!Shows(first != nullptr, "the match board's first tile of the way")) co_return false;
+  for (int tap = 0; tap < 2; ++tap) {
+    Tapped(first, "the match board's first tile of the way");
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  }
+  if (!Shows(game->_selectedElement == nullptr, "the match board's tile put down by its second tap")) co_return false;
   std::string swaps;
   for (const auto& [a, b] : way) {
     for (const int cell : {a, b}) {
@@ -137,8 +146,8 @@ platform::Task<bool> DemoScript::PlayMatchBoard() {
   const std::string result = co_await ResultOf(game, 300, "game 78");
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 78 played to its result: the match board's swaps " + swaps +
-                  " cleared a way across it (" + std::to_string(game->_gridsColor.size()) + " tiles left), " + result +
-                  " level 1");
+                  " (its first tile picked and put down before) cleared a way across it (" +
+                  std::to_string(game->_gridsColor.size()) + " tiles left), " + result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame78Dialog", "the match board");
   co_return co_await std::move(home);
 }
@@ -429,69 +438,98 @@ platform::Task<bool> DemoScript::PlayPigPen() {
 platform::Task<bool> DemoScript::PlayNumberSlots() {
   using minigame::MiniGame62Dialog;
   constexpr std::int32_t kGame = 62;
-  GameAt at;
-  auto open = OpenToPlay<MiniGame62Dialog>(kGame, 1, "MiniGame62Dialog", at, [&](MiniGame62Dialog& g) {
-    return g._3 && g._3_1 && g._6 && g._6_1 && g._12 && std::all_of(g._pos.begin(), g._pos.end(), [](auto* p) { return p; });
-  });
-  std::shared_ptr<MiniGame62Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The player reads the row of numbers the slots ask for (6, 3, 12, 3, 6) and drags the tile of
-  // each number onto its slot: the finger goes down on the tile, moves it over the slot and lifts.
-  platform::GObject* const order[] = {game->_6, game->_3, game->_12, game->_3_1, game->_6_1};
-  int placed = 0;
-  for (std::size_t i = 0; i < game->_pos.size(); ++i) {
-    const auto [fx, fy] = platform::touch::Centre(*order[i]);
-    const auto [tx, ty] = platform::touch::Centre(*game->_pos[i]);
-    const platform::Vector2 from{fx, fy};
-    const platform::Vector2 to{tx, ty};
-    co_await detail_DemoScriptMiniGames::Stroke(*order[i], from, to);
-    if (game->_pos2Number.size() == static_cast<std::size_t>(placed) + 1) ++placed;
+  // Played twice: first the player misreads the row and drops the 3 and the 6 on each other's
+  // slots (the lost game), then reads it right (6, 3, 12, 3, 6) and wins.
+  std::string line;
+  for (const bool misread : {true, false}) {
+    GameAt at;
+    auto open = OpenToPlay<MiniGame62Dialog>(kGame, 1, "MiniGame62Dialog", at, [&](MiniGame62Dialog& g) {
+      return g._3 && g._3_1 && g._6 && g._6_1 && g._12 && std::all_of(g._pos.begin(), g._pos.end(), [](auto* p) { return p; });
+    });
+    std::shared_ptr<MiniGame62Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // The player drags the tile of each number onto its slot: the finger goes down on the tile,
+    // moves it over the slot and lifts.
+    platform::GObject* const right[] = {game->_6, game->_3, game->_12, game->_3_1, game->_6_1};
+    platform::GObject* const wrong[] = {game->_3, game->_6, game->_12, game->_3_1, game->_6_1};
+    platform::GObject* const* order = misread ? wrong : right;
+    int placed = 0;
+    for (std::size_t i = 0; i < game->_pos.size(); ++i) {
+      const auto [fx, fy] = platform::touch::Centre(*order[i]);
+      const auto [tx, ty] = platform::touch::Centre(*game->_pos[i]);
+      const platform::Vector2 from{fx, fy};
+      const platform::Vector2 to{tx, ty};
+      co_await detail_DemoScriptMiniGames::Stroke(*order[i], from, to);
+      if (game->_pos2Number.size() == static_cast<std::size_t>(placed) + 1) ++placed;
+    }
+    if (!Shows(placed == 5, "the five tiles in their slots (" + std::to_string(placed) + " placed)")) co_return false;
+    const std::string result = co_await ResultOf(game, 300, "game 62");
+    if (result.empty()) co_return false;
+    if (!Shows(result == (misread ? "lost" : "won"), std::string("the number slots ") + (misread ? "lost" : "won") +
+                                                         " with the tiles " + (misread ? "misread" : "read right")))
+      co_return false;
+    line += (line.empty() ? "" : "; ") + std::string(misread ? "the 3 and the 6 swapped, " : "the row read right, ") + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame62Dialog", "the number slots");
+    if (!co_await std::move(home)) co_return false;
   }
-  if (!Shows(placed == 5, "the five tiles in their slots (" + std::to_string(placed) + " placed)")) co_return false;
-  const std::string result = co_await ResultOf(game, 300, "game 62");
-  if (result.empty()) co_return false;
   core::Log::Info(
       "[Demo] reach: mini-game 62 played to its result: the five number tiles dragged onto their slots by the "
       "finger, " +
-      result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame62Dialog", "the number slots");
-  co_return co_await std::move(home);
+      line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlayQuizDuel() {
   using minigame::MiniGame45Dialog;
   constexpr std::int32_t kGame = 45;
-  GameAt at;
-  auto open = OpenToPlay<MiniGame45Dialog>(kGame, 1, "MiniGame45Dialog", at, [&](MiniGame45Dialog& g) {
-    return g.isGaming && g.showRight && g.Level() &&
-           std::all_of(g._btnAnswer.begin(), g._btnAnswer.end(), [](auto* b) { return b; });
-  });
-  std::shared_ptr<MiniGame45Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The duel's questions go in turns: on the player's turn the player knows the answer and taps
-  // it; on the robot's turn the robot presses an answer of its own after a moment.
-  int answered = 0;
-  int robotTurns = 0;
-  while (game->isGaming && answered < 3) {
-    auto playersTurn = [&] { return !game->isGaming || game->showRight; };
-    if (!co_await WaitFor(playersTurn, "the quiz duel's turn of the player", {})) co_return false;
-    if (!game->isGaming) break;
-    const config::MiniGame45Level* level = game->Level();
-    const int q = game->curChoose;
-    if (!Shows(level && q >= 1 && static_cast<std::size_t>(q) <= level->Answer.size(), "the duel's question")) co_return false;
-    const int answer = level->Answer[static_cast<std::size_t>(q - 1)];
-    if (!Shows(answer >= 1 && answer <= 3, "the duel's answer of question " + std::to_string(q))) co_return false;
-    if (!Click(game->_btnAnswer[static_cast<std::size_t>(answer - 1)], "the duel's right answer")) co_return false;
-    ++answered;
-    if (game->isGaming && !game->showRight) ++robotTurns;
+  // The robot presses an answer of its own choosing: the player duels again, at most kDuels
+  // times, until a duel has seen the robot press a wrong one.
+  constexpr int kDuels = 5;
+  std::string line;
+  bool robotMissed = false;
+  for (int duel = 1; duel <= kDuels && !robotMissed; ++duel) {
+    GameAt at;
+    auto open = OpenToPlay<MiniGame45Dialog>(kGame, 1, "MiniGame45Dialog", at, [&](MiniGame45Dialog& g) {
+      return g.isGaming && g.showRight && g.Level() &&
+             std::all_of(g._btnAnswer.begin(), g._btnAnswer.end(), [](auto* b) { return b; });
+    });
+    std::shared_ptr<MiniGame45Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // The duel's questions go in turns: on the player's turn the player knows the answer and taps
+    // it; on the robot's turn the robot presses an answer of its own after a moment.
+    int answered = 0;
+    int robotTurns = 0;
+    while (game->isGaming && answered < 3) {
+      auto playersTurn = [&] { return !game->isGaming || game->showRight; };
+      if (!co_await WaitFor(playersTurn, "the quiz duel's turn of the player", {})) co_return false;
+      if (!game->isGaming) break;
+      const config::MiniGame45Level* level = game->Level();
+      const int q = game->curChoose;
+      if (!Shows(level && q >= 1 && static_cast<std::size_t>(q) <= level->Answer.size(), "the duel's question")) co_return false;
+      const int answer = level->Answer[static_cast<std::size_t>(q - 1)];
+      if (!Shows(answer >= 1 && answer <= 3, "the duel's answer of question " + std::to_string(q))) co_return false;
+      if (!Click(game->_btnAnswer[static_cast<std::size_t>(answer - 1)], "the duel's right answer")) co_return false;
+      ++answered;
+      if (game->isGaming && !game->showRight) {
+        // The robot's question is the next one; its pressed answer is read once its turn is over.
+        ++robotTurns;
+        const std::size_t robotQuestion = static_cast<std::size_t>(game->curChoose - 1);
+        auto robotDone = [&] { return !game->isGaming || game->showRight; };
+        if (!co_await WaitFor(robotDone, "the quiz duel's turn of the robot", {})) co_return false;
+        const config::MiniGame45Level* row = game->Level();
+        if (row && robotQuestion < row->Answer.size() && game->robotAnswer != row->Answer[robotQuestion]) robotMissed = true;
+      }
+    }
+    const std::string result = co_await ResultOf(game, 300, "game 45");
+    if (result.empty()) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string("duel ") + std::to_string(duel) + ": " + std::to_string(answered) +
+            " questions answered by the player's taps, " + std::to_string(robotTurns) + " robot's turn between" +
+            (robotMissed ? " (the robot's answer wrong)" : "") + ", " + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame45Dialog", "the quiz duel");
+    if (!co_await std::move(home)) co_return false;
   }
-  const std::string result = co_await ResultOf(game, 300, "game 45");
-  if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 45 played to its result: " + std::to_string(answered) +
-                  " questions answered by the player's taps, " + std::to_string(robotTurns) + " robot's turn between, " + result +
-                  " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame45Dialog", "the quiz duel");
-  co_return co_await std::move(home);
+  core::Log::Info("[Demo] reach: mini-game 45 played to its result: " + line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlaySlidingMerge() {
@@ -856,63 +894,71 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
 platform::Task<bool> DemoScript::PlayEater() {
   using minigame::eaters::MiniGame26Dialog;
   constexpr std::int32_t kGame = 26;
-  // The map's fish and bubbles come from the mini-games' shared generator: seeded, alike in every run.
-  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
-  GameAt at;
-  auto open = OpenToPlay<MiniGame26Dialog>(kGame, 1, "MiniGame26Dialog", at, [&](MiniGame26Dialog& g) {
-    return g._joystick && g._joystick->_touchArea && g._player && g._resRoot && !g.Fish().empty();
-  });
-  std::shared_ptr<MiniGame26Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The player's fish stays in the middle while the stick scrolls the map under it. The finger
-  // holds the stick toward the nearest fish it can eat (a kind not above its stage) until it may
-  // eat every fish left (none on its way can eat it), then toward the bubble of the highest
-  // multiple while one is left, then toward the fish again.
-  platform::GObject& area = *game->_joystick->_touchArea;
-  const auto keep = area.shared_from_this();
-  detail_DemoScriptMiniGames::StickFinger finger(area);
-  int fish = 0;
-  int bubbles = 0;
-  std::size_t fishLeft = game->Fish().size();
-  std::size_t bubblesLeft = game->Bubbles().size();
-  auto steer = [&] {
-    if (area.IsDisposed() || !game->_player || !game->_resRoot) return;
-    if (game->Fish().size() < fishLeft) fish += static_cast<int>(fishLeft - game->Fish().size());
-    if (game->Bubbles().size() < bubblesLeft) bubbles += static_cast<int>(bubblesLeft - game->Bubbles().size());
-    fishLeft = game->Fish().size();
-    bubblesLeft = game->Bubbles().size();
-    const platform::Vector2 me(game->_player->X() - game->_resRoot->X(), game->_player->Y() - game->_resRoot->Y());
-    const platform::GObject* target = nullptr;
-    float best = 0;
-    const bool safe = std::none_of(game->Fish().begin(), game->Fish().end(),
-                                   [&](const auto& f) { return f && f->FishId() > game->PlayerStage(); });
-    if (safe) {
-      for (const auto& b : game->Bubbles())
-        if (b && (!target || b->Multiple() > best)) {
-          target = b.get();
-          best = static_cast<float>(b->Multiple());
-        }
-    }
-    if (!target) {
-      for (const auto& f : game->Fish()) {
-        if (!f || f->FishId() > game->PlayerStage()) continue;
-        const float d = std::hypot(f->X() - me.x, f->Y() - me.y);
-        if (!target || d < best) {
-          target = f.get();
-          best = d;
+  // Played twice: first the player swims into the nearest fish bigger than its own (eaten: the
+  // lost game), then plays to win.
+  std::string line;
+  for (const bool intoBigger : {true, false}) {
+    // The map's fish and bubbles come from the mini-games' shared generator: seeded, alike in every run.
+    minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+    GameAt at;
+    auto open = OpenToPlay<MiniGame26Dialog>(kGame, 1, "MiniGame26Dialog", at, [&](MiniGame26Dialog& g) {
+      return g._joystick && g._joystick->_touchArea && g._player && g._resRoot && !g.Fish().empty();
+    });
+    std::shared_ptr<MiniGame26Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // The player's fish stays in the middle while the stick scrolls the map under it. To win, the
+    // finger holds the stick toward the nearest fish it can eat (a kind not above its stage) until
+    // it may eat every fish left (none on its way can eat it), then toward the bubble of the
+    // highest multiple while one is left, then toward the fish again.
+    platform::GObject& area = *game->_joystick->_touchArea;
+    const auto keep = area.shared_from_this();
+    detail_DemoScriptMiniGames::StickFinger finger(area);
+    int fish = 0;
+    int bubbles = 0;
+    std::size_t fishLeft = game->Fish().size();
+    std::size_t bubblesLeft = game->Bubbles().size();
+    auto steer = [&] {
+      if (area.IsDisposed() || !game->_player || !game->_resRoot) return;
+      if (game->Fish().size() < fishLeft) fish += static_cast<int>(fishLeft - game->Fish().size());
+      if (game->Bubbles().size() < bubblesLeft) bubbles += static_cast<int>(bubblesLeft - game->Bubbles().size());
+      fishLeft = game->Fish().size();
+      bubblesLeft = game->Bubbles().size();
+      const platform::Vector2 me(game->_player->X() - game->_resRoot->X(), game->_player->Y() - game->_resRoot->Y());
+      const platform::GObject* target = nullptr;
+      float best = 0;
+      const bool safe = std::none_of(game->Fish().begin(), game->Fish().end(),
+                                     [&](const auto& f) { return f && f->FishId() > game->PlayerStage(); });
+      if (safe && !intoBigger) {
+        for (const auto& b : game->Bubbles())
+          if (b && (!target || b->Multiple() > best)) {
+            target = b.get();
+            best = static_cast<float>(b->Multiple());
+          }
+      }
+      if (!target) {
+        for (const auto& f : game->Fish()) {
+          if (!f || (f->FishId() > game->PlayerStage()) != intoBigger) continue;
+          const float d = std::hypot(f->X() - me.x, f->Y() - me.y);
+          if (!target || d < best) {
+            target = f.get();
+            best = d;
+          }
         }
       }
-    }
-    if (target) finger.Toward(target->X() - me.x, target->Y() - me.y);
-  };
-  const std::string result = co_await ResultOf(game, 5400, "game 26", steer);
-  finger.Lift();
-  if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 26 played by the finger's stick: " + std::to_string(fish) + " fish and " +
-                  std::to_string(bubbles) + " bubbles eaten, stage " + std::to_string(game->PlayerStage()) + ", score " +
-                  std::to_string(game->Score()) + ", " + result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame26Dialog", "the eater");
-  co_return co_await std::move(home);
+      if (target) finger.Toward(target->X() - me.x, target->Y() - me.y);
+    };
+    const std::string result = co_await ResultOf(game, 5400, "game 26", steer);
+    finger.Lift();
+    if (result.empty()) co_return false;
+    if (intoBigger && !Shows(result == "lost", "the eater lost to a bigger fish")) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string(intoBigger ? "swum into a bigger fish: " : "") + std::to_string(fish) +
+            " fish and " + std::to_string(bubbles) + " bubbles eaten, stage " + std::to_string(game->PlayerStage()) + ", score " +
+            std::to_string(game->Score()) + ", " + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame26Dialog", "the eater");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 26 played by the finger's stick: " + line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlayBlockHop() {
@@ -1013,51 +1059,62 @@ platform::Task<bool> DemoScript::PlayStoneBreaker() {
 platform::Task<bool> DemoScript::PlayKnives() {
   using minigame::mg32::MiniGame32Dialog;
   constexpr std::int32_t kGame = 32;
-  // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
-  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
-  GameAt at;
-  auto open = OpenToPlay<MiniGame32Dialog>(
-      kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) { return g._joystick && g._joystick->_touchArea && g._player; });
-  std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  // The finger holds the stick (down on its area's centre)
-  // toward the nearest loose knife, which joins the hero's circle, and with none lying about
-  // toward the nearest rival or monster, which the circling knives cut.
-  platform::GObject& area = *game->_joystick->_touchArea;
-  const auto keep = area.shared_from_this();
-  detail_DemoScriptMiniGames::StickFinger finger(area);
-  int picked = 0;
-  std::size_t lying = game->LooseKnives().size();
-  auto steer = [&] {
-    if (area.IsDisposed() || !game->_player) return;
-    if (game->LooseKnives().size() < lying) ++picked;
-    lying = game->LooseKnives().size();
-    const float px = game->_player->X(), py = game->_player->Y();
-    const platform::GObject* target = nullptr;
-    float best = 0;
-    auto consider = [&](const platform::GObject* o) {
-      if (!o) return;
-      const float d = std::hypot(o->X() - px, o->Y() - py);
-      if (!target || d < best) {
-        target = o;
-        best = d;
+  // Played twice: first the player runs the hero at the nearest rival, past every loose knife, and
+  // a rival's knife meets the hero (the lost game); then plays to win.
+  std::string line;
+  for (const bool atRival : {true, false}) {
+    // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
+    minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+    GameAt at;
+    auto open = OpenToPlay<MiniGame32Dialog>(kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) {
+      return g._joystick && g._joystick->_touchArea && g._player;
+    });
+    std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
+    // To win, the finger holds the stick (down on its area's centre) toward the nearest loose
+    // knife, which joins the hero's circle, and with none lying about toward the nearest rival or
+    // monster, which the circling knives cut.
+    platform::GObject& area = *game->_joystick->_touchArea;
+    const auto keep = area.shared_from_this();
+    detail_DemoScriptMiniGames::StickFinger finger(area);
+    int picked = 0;
+    std::size_t lying = game->LooseKnives().size();
+    auto steer = [&] {
+      if (area.IsDisposed() || !game->_player) return;
+      if (game->LooseKnives().size() < lying) ++picked;
+      lying = game->LooseKnives().size();
+      const float px = game->_player->X(), py = game->_player->Y();
+      const platform::GObject* target = nullptr;
+      float best = 0;
+      auto consider = [&](const platform::GObject* o) {
+        if (!o) return;
+        const float d = std::hypot(o->X() - px, o->Y() - py);
+        if (!target || d < best) {
+          target = o;
+          best = d;
+        }
+      };
+      if (!atRival)
+        for (const auto& k : game->LooseKnives()) consider(k.get());
+      if (!target) {
+        for (const auto& n : game->Npcs()) consider(n.get());
+        if (!atRival)
+          for (const auto& m : game->Monsters()) consider(m.get());
       }
+      if (target) finger.Toward(target->X() - px, target->Y() - py);
     };
-    for (const auto& k : game->LooseKnives()) consider(k.get());
-    if (!target) {
-      for (const auto& n : game->Npcs()) consider(n.get());
-      for (const auto& m : game->Monsters()) consider(m.get());
-    }
-    if (target) finger.Toward(target->X() - px, target->Y() - py);
-  };
-  const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
-  finger.Lift();
-  if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + std::to_string(picked) +
-                  " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) + " with " +
-                  std::to_string(game->_player->CurKnifCount()) + " knives, " + result + " level 1");
-  auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
-  co_return co_await std::move(home);
+    const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
+    finger.Lift();
+    if (result.empty()) co_return false;
+    if (atRival && !Shows(result == "lost", "the knife thrower lost to a rival's knife")) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string(atRival ? "run at the nearest rival: " : "") + std::to_string(picked) +
+            " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) + " with " +
+            std::to_string(game->_player->CurKnifCount()) + " knives, " + result;
+    auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + line + " level 1");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {

@@ -79,6 +79,33 @@ platform::GObject* OkButton(const quest::MsgDialog& box) { return BoxButton(box,
 
 std::string Seconds(double seconds) { return std::to_string(static_cast<int>(seconds + 0.5)); }
 
+// Drops the session `lost` while the server refuses every new connection, and waits for the
+// relogin offer the attempts end in; the server takes connections again once the offer has come
+// (or the wait has failed). The offer, or null (with the wait's Error line) when it never comes.
+platform::Task<std::shared_ptr<quest::MsgDialog>> OfferAfterRefusedDrop(devserver::GameServer& server,
+                                                                        devserver::GameSessionId lost, const char* what) {
+  server.SetConnectFault(devserver::ConnectFault::Refuse);
+  server.Drop(lost);
+  std::shared_ptr<quest::MsgDialog> offer;
+  const auto offered = [&] { return (offer = BoxWith("ReloginGameError")) != nullptr; };
+  const bool came = co_await WaitFor(offered, what, {});
+  server.SetConnectFault(devserver::ConnectFault::None);
+  co_return came ? offer : nullptr;
+}
+
+// Logs in again through the login screens after the game went back to them; the new session, or
+// 0 (with an Error line naming `after`) when the login does not end on a session other than `lost`.
+platform::Task<devserver::GameSessionId> LogInAgain(const devserver::GameServer& server, devserver::GameSessionId lost,
+                                                    const char* after) {
+  if (!co_await DemoScript::LogIn()) co_return 0;
+  const devserver::GameSessionId now = PlayerSession(server);
+  if (now == 0 || now == lost) {
+    core::Log::Error(std::string("[Demo] the login after ") + after + " has no new session on the local server");
+    co_return 0;
+  }
+  co_return now;
+}
+
 // Two priced goods of the sample pay store: the one whose start is lost, and the next purchase
 // (another goods, so that the repeat-tap window of the pay buttons does not take it).
 constexpr const char* kPricedGoods = "gift_1";
@@ -176,19 +203,13 @@ platform::Task<bool> DemoScript::LoseConnection() {
   // The socket drops while the server refuses every new connection: the attempts use up the
   // relogin window and the client offers a retry, whose button logs in once the server takes
   // connections again.
-  server->SetConnectFault(devserver::ConnectFault::Refuse);
   const double droppedAt = platform::Time::RealtimeSinceStartupAsDouble();
-  server->Drop(paidAgain);
-  std::shared_ptr<quest::MsgDialog> offer;
-  const auto offered = [&] { return (offer = BoxWith("ReloginGameError")) != nullptr; };
-  if (!co_await WaitFor(offered, "the relogin offer after refused connections", {})) {
-    server->SetConnectFault(devserver::ConnectFault::None);
-    co_return false;
-  }
+  std::shared_ptr<quest::MsgDialog> offer =
+      co_await OfferAfterRefusedDrop(*server, paidAgain, "the relogin offer after refused connections");
+  if (!offer) co_return false;
   const double offeredAfter = platform::Time::RealtimeSinceStartupAsDouble() - droppedAt;
   const std::string offerText = offer->content();
   const std::string retryCaption = offer->okText();
-  server->SetConnectFault(devserver::ConnectFault::None);
   if (!Click(OkButton(*offer), "the relogin offer's retry button")) co_return false;
   offer.reset();
   const devserver::GameSessionId third = co_await WaitRelogged(*server, paidAgain, "the relogin after the retry button");
@@ -203,31 +224,18 @@ platform::Task<bool> DemoScript::LoseConnection() {
   const std::string kickText = kicked->content();
   if (!Click(OkButton(*kicked), "the OK button of the login taken over")) co_return false;
   kicked.reset();
-  if (!co_await LogIn()) co_return false;
-  const devserver::GameSessionId fourth = PlayerSession(*server);
-  if (fourth == 0 || fourth == third) {
-    core::Log::Error("[Demo] the login after the kick has no new session on the local server");
-    co_return false;
-  }
+  const devserver::GameSessionId fourth = co_await LogInAgain(*server, third, "the kick");
+  if (fourth == 0) co_return false;
 
   // Refused connections again, and the relogin offer's cancel: the player leaves the game for the
   // login screens and logs in from there once the server takes connections again.
-  server->SetConnectFault(devserver::ConnectFault::Refuse);
-  server->Drop(fourth);
-  if (!co_await WaitFor(offered, "the second relogin offer after refused connections", {})) {
-    server->SetConnectFault(devserver::ConnectFault::None);
-    co_return false;
-  }
+  offer = co_await OfferAfterRefusedDrop(*server, fourth, "the second relogin offer after refused connections");
+  if (!offer) co_return false;
   const std::string cancelCaption = offer->cancelText();
-  server->SetConnectFault(devserver::ConnectFault::None);
   if (!Click(BoxButton(*offer, "cancelBtn"), "the relogin offer's cancel button")) co_return false;
   offer.reset();
-  if (!co_await LogIn()) co_return false;
-  const devserver::GameSessionId fifth = PlayerSession(*server);
-  if (fifth == 0 || fifth == fourth) {
-    core::Log::Error("[Demo] the login after the relogin offer's cancel has no new session on the local server");
-    co_return false;
-  }
+  const devserver::GameSessionId fifth = co_await LogInAgain(*server, fourth, "the relogin offer's cancel");
+  if (fifth == 0) co_return false;
   core::Log::Info("[Demo] reach: the relogin offer's \"" + cancelCaption +
                   "\" button went back to the login screens, whose login made session " + std::to_string(fifth));
   core::Log::Info(

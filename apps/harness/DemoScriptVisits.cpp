@@ -745,10 +745,37 @@ platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldm
   co_await TouchFrame(Finger(end, platform::TouchPhase::Ended));
   co_await TouchFrame(NoFinger());
   if (followed()) co_return Shows(false, "the camera let go of the march by the drag");
+  // The march itself, tapped where it stands on the map (within its skin's size): the camera
+  // follows it again, and a second drag lets it go.
+  worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(kMarch);
+  worldmap::CameraEntity* camera = map.Camera();
+  if (!march || !camera || height <= 0 || camera->Size().Height() <= 0) co_return Shows(false, "the march on the map");
+  const float pixelsPerUnit = height / camera->Size().Height();
+  const platform::Vector2 centre = camera->Transform().WorldPos;
+  const platform::Vector2 at = march->Transform().WorldPos;
+  march = nullptr;
+  camera = nullptr;
+  const platform::Vector2 onScreen(width / 2 + (at.x - centre.x) * pixelsPerUnit, height / 2 + (at.y - centre.y) * pixelsPerUnit);
+  co_await TouchFrame(Finger(onScreen, platform::TouchPhase::Began));
+  co_await TouchFrame(Finger(onScreen, platform::TouchPhase::Ended));
+  co_await TouchFrame(NoFinger());
+  if (!co_await WaitFor(
+          [&] {
+            const auto* followedMarch = followed();
+            return followedMarch && followedMarch->Id() == kMarch;
+          },
+          "the camera to follow the march tapped on the map"))
+    co_return false;
+  co_await TouchFrame(Finger(start, platform::TouchPhase::Began));
+  co_await TouchFrame(Finger(end, platform::TouchPhase::Moved, platform::Vector2(40, 0)));
+  co_await TouchFrame(Finger(end, platform::TouchPhase::Ended));
+  co_await TouchFrame(NoFinger());
+  if (followed()) co_return Shows(false, "the camera let go of the march by the second drag");
   char moved[96];
   std::snprintf(moved, sizeof moved, "(%.1f, %.1f) to (%.1f, %.1f)", from.x, from.y, to.x, to.y);
   core::Log::Info("[Demo] reach: a moving team followed from its icon on the world screen: the camera on march " +
-                  std::string(kMarch) + " moved from " + moved + ", and let it go at a drag of the map");
+                  std::string(kMarch) + " moved from " + moved +
+                  ", and let it go at a drag of the map; the march tapped on the map followed again, let go by a second drag");
   co_return true;
 }
 

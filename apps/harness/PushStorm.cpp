@@ -66,6 +66,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/native/DesktopNativeSdk.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
@@ -303,6 +304,43 @@ platform::Task<bool> RefusedRelogin() {
   server->RefuseLogins(0, "");
   if (!*tip || **tip != kMaintenanceTip) {
     core::Log::Error("[Storm] the refused relogin's box shows \"" + tip->value_or("") + "\", not the server's tip");
+    co_return false;
+  }
+  co_return true;
+}
+
+// The platform's play-time limit ends the game: the desktop module reports the allowed play time
+// used up, the health facade asks for the limit's pop-up, whose answer says the player must stop,
+// and the player is logged out through the platform SDK back to the login screens, where the storm
+// logs in again (the time left is reported first). False, with an Error line, when the logout does
+// not come or the login fails.
+platform::Task<bool> PlayTimeLogout() {
+  auto* peer = dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
+  if (!peer) {
+    core::Log::Error("[Storm] the platform SDK is not the desktop module: no play-time limit to end the game");
+    co_return false;
+  }
+  gContext.phase = "play-time logout";
+  const std::size_t logoutsBefore = peer->CallsTo("QZCombine", "doLogout").size();
+  const std::string popUp = peer->settings.antiAddictionStatus;
+  peer->settings.antiAddictionStatus = "1";  // the pop-up's answer: the player may not go on
+  // First the time left, then the time used up.
+  platform::DesktopNativeSdk::Post("QZAntiAddictionBridgeCallback", "QZANTimeOutCallback",
+                                   platform::DesktopNativeSdk::Reply("1", "", {{"total_time", "5400"}, {"remain_time", "60"}}));
+  platform::DesktopNativeSdk::Post("QZAntiAddictionBridgeCallback", "QZANTimeOutCallback",
+                                   platform::DesktopNativeSdk::Reply("0", "", {{"total_time", "5400"}, {"remain_time", "0"}}));
+  const std::function<bool()> loggedOut = [peer, logoutsBefore] {
+    return peer->CallsTo("QZCombine", "doLogout").size() > logoutsBefore;
+  };
+  const bool out = co_await WaitUntil(loggedOut, 20);
+  // The login screen's own check before the start is answered as before.
+  peer->settings.antiAddictionStatus = popUp;
+  if (!out) {
+    core::Log::Error("[Storm] the play time used up did not log the player out");
+    co_return false;
+  }
+  if (!co_await LogIn()) {
+    core::Log::Error("[Storm] the login after the play-time logout did not reach home");
     co_return false;
   }
   co_return true;
@@ -1388,6 +1426,7 @@ platform::Task<> PushStorm::Run() {
   platform::LogStream::Instance().SetConsoleOutput(true);
   gContext.index = -1;
   gContext.className = "";
+  const bool playTimeLogout = co_await detail_PushStorm::PlayTimeLogout();
   const bool refusedRelogin = co_await detail_PushStorm::RefusedRelogin();
   gContext.phase = "final login";
   if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<net::NetNode>().BackToLoginScene();
@@ -1438,8 +1477,10 @@ platform::Task<> PushStorm::Run() {
   std::fprintf(stderr, "%s\n", heap.Line().c_str());
   std::fprintf(stderr, "[Storm] the relogin refused by the server: %s\n",
                refusedRelogin ? "its tip shown, the box's OK back to the login screens" : "not shown");
+  std::fprintf(stderr, "[Storm] the play time used up: %s\n",
+               playTimeLogout ? "the limit's pop-up logged the player out, back in through the login screens" : "not ended");
   std::fflush(stderr);
-  Finished = reachedHome && refusedRelogin;
+  Finished = reachedHome && refusedRelogin && playTimeLogout;
   platform::Application::Quit();
 }
 

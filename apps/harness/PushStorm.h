@@ -7,7 +7,10 @@
 // runs), or the game goes back to the login screens (the login reset) and logs in again.
 // Before the last login the server drops the session and refuses the silent relogin (a server
 // closed for maintenance): the storm taps the OK of the box that shows the server's tip, which
-// leads back to the login screens; a run without that box fails.
+// leads back to the login screens; a run without that box fails. Before that the platform's
+// play-time limit ends the game once: the desktop SDK module reports the play time used up, the
+// limit's pop-up answers that the player must stop, and the platform logout leads back to the
+// login screens, where the storm logs in again; a run without that logout fails.
 // The rotation opens each screen as the screen sweep does (game::ScreenSweep::OpenWithArgument,
 // with its sample open argument) and, while it is open, every other body goes to the classes that
 // the nodes it reads take (the nodes heard through core::RunObserver::NodeRead in its first frames,

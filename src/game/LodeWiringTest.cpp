@@ -73,7 +73,8 @@ TEST(LodeWiringTest, TheReadersFollowTheContestPushesOfTheLocalServer) {
     nodeChanged = nodeChanged || hero::HeroScreenServices::NodeChanged(hero::HeroScreenNode::Lode);
   });
   contest::LodeHelper::CallMiningInfoSer(bed.Agent());
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return entry.slotCount() == 1; }));
+  // The script's five slots: the gold vein's and free ones of the other veins.
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return entry.slotCount() == 5; }));
   bed.Loop().StepFrames(2);
   EXPECT_TRUE(changed && nodeChanged);
   EXPECT_GT(entry.startTime(), 0);

@@ -155,7 +155,7 @@ void NetNode::BackToLoginScene() {
 }
 
 void NetNode::HandleDisconnect(const NetDisconnect& msg) {
-  if (msg.connection && msg.connection->name() == NetClientNode::MainConnectionName && !askRelogin) {
+  if (NetClientNodeUtils::IsMainConnection(msg.connection) && !askRelogin) {
     TriggerSilentRelogin("disconnect");
   }
 }

@@ -99,6 +99,46 @@ TEST_F(LoginFacadeTest, LogoutReachesListenersOnlyWhenTheModuleAnswers) {
   EXPECT_EQ(logouts_, 2);
 }
 
+TEST_F(LoginFacadeTest, TheDesktopAccountSwitcherLogsOutAndInToTheOtherAccountAndBack) {
+  LoginSDKHelper::Init();
+  bed_.Frame();
+  LoginSDKHelper::Login();
+  bed_.Frame();
+  LoginSDKHelper::DoSwitchAccount();
+  bed_.Frame();
+  EXPECT_EQ(logouts_, 1);
+  EXPECT_TRUE(Sdk().IsLoginSuccess());  // the logout came first, the other account's login after it
+  EXPECT_EQ(QZCombinSDK::LoginSuccessInfo().openId, "desktop-other-open-id");
+  // A later login reports the account the switcher turned to; the next switch turns back.
+  LoginSDKHelper::Login();
+  bed_.Frame();
+  LoginSDKHelper::DoSwitchAccount();
+  bed_.Frame();
+  EXPECT_THAT(msgs_, ElementsAre("success||desktop-open-id|desktop-user|desktop-token",
+                                 "success||desktop-other-open-id|desktop-other-user|desktop-other-token",
+                                 "success||desktop-other-open-id|desktop-other-user|desktop-other-token",
+                                 "success||desktop-open-id|desktop-user|desktop-token"));
+  EXPECT_EQ(logouts_, 2);
+  // The switcher's login page closed: logged out, the login cancelled, the account in use kept.
+  bed_.Desktop().settings.loginStatus = "10002";
+  LoginSDKHelper::DoSwitchAccount();
+  bed_.Frame();
+  EXPECT_EQ(logouts_, 3);
+  ASSERT_EQ(msgs_.size(), 5u);
+  EXPECT_EQ(msgs_.back(), "cancel|cancel|||");
+  EXPECT_FALSE(Sdk().IsLoginSuccess());
+  bed_.Desktop().settings.loginStatus = "0";
+  LoginSDKHelper::Login();
+  bed_.Frame();
+  EXPECT_EQ(msgs_.back(), "success||desktop-open-id|desktop-user|desktop-token");
+  // A switch whose logout fails keeps the account in use.
+  bed_.Desktop().settings.logoutStatus = "1";
+  LoginSDKHelper::DoSwitchAccount();
+  bed_.Frame();
+  EXPECT_EQ(logouts_, 4);
+  EXPECT_EQ(msgs_.size(), 6u);
+}
+
 TEST_F(LoginFacadeTest, ListenersAreRemovedByTheirIdAndMayRemoveThemselves) {
   LoginSDKHelper::Init();
   int once = 0;

@@ -29,6 +29,15 @@ using ::testing::ElementsAre;
 
 class FacadesTest : public ::testing::Test {
  protected:
+  // The login and health facades started and the desktop account logged in, its calls forgotten.
+  void LogInWithHealth() {
+    LoginSDKHelper::Init();
+    HealthSDKHelper::Init();
+    bed_.Frame();
+    LoginSDKHelper::Login();
+    bed_.Frame();
+    bed_.Desktop().ClearCalls();
+  }
   // The native module of each call, in order (init entries marked with "*").
   std::vector<std::string> CallOrder() {
     std::vector<std::string> out;
@@ -60,12 +69,7 @@ TEST_F(FacadesTest, PlayTimeCheckAnswersTheListeners) {
 }
 
 TEST_F(FacadesTest, RealNameSuccessPassesTheStoredLoginAndTimeOutAsksForThePopUp) {
-  LoginSDKHelper::Init();
-  HealthSDKHelper::Init();
-  bed_.Frame();
-  LoginSDKHelper::Login();
-  bed_.Frame();
-  bed_.Desktop().ClearCalls();
+  LogInWithHealth();
   const char* combine = "QZCombineBridgeCallback";
   DesktopNativeSdk::Post(combine, "QZCombineRealNameCallback",
                          DesktopNativeSdk::Reply("0", "", {{"identity_birthday", "1990-05-06"}, {"identity_age", "34"}}));
@@ -78,6 +82,19 @@ TEST_F(FacadesTest, RealNameSuccessPassesTheStoredLoginAndTimeOutAsksForThePopUp
                           R"("identityAge":"34","scene":"2"})"));
   EXPECT_THAT(bed_.JsonOf("QZAntiAddiction", "antiAddiction"), ElementsAre(R"({"scene":"2"})"));
   EXPECT_TRUE(log.Contains(LogType::Log, "[SDK] QZHealthSDK 到达防沉迷时间!0/5400"));
+}
+
+TEST_F(FacadesTest, TheSwitchersOtherAccountLogsInWithoutIdentityAndItsRealNameCheckPassesIt) {
+  LogInWithHealth();
+  core::LogCapture log;
+  LoginSDKHelper::DoSwitchAccount();
+  bed_.Frame();
+  EXPECT_THAT(bed_.JsonOf("QZAntiAddiction", "realName"),
+              ElementsAre(R"({"unionId":"desktop-other-union","openId":"desktop-other-open-id","identityBirthday":"",)"
+                          R"("identityAge":"","scene":"1"})",
+                          R"({"unionId":"desktop-other-union","openId":"desktop-other-open-id","identityBirthday":"2000-01-01",)"
+                          R"("identityAge":"24","scene":"2"})"));
+  EXPECT_TRUE(log.Contains(LogType::Log, "[SDK] QZHealthSDK 认证成功!"));
 }
 
 // ---- Privacy and the start order ----

@@ -93,6 +93,9 @@ class NetSession : public ISdkSession {
  public:
   bool IsLogined() override { return net::LoginHelper::IsLogined(); }
   bool IsFirstLogin() override { return net::LoginHelper::IsFirstLogin(); }
+  // The login's own: the platform SDK's channel and code only when the session logs in through it.
+  std::string GetChannelId() override { return net::LoginHelper::GetChannelId(); }
+  std::string GetCodeID() override { return net::LoginHelper::GetCodeID(); }
   std::string GetSDKOpenIDOrAccount() override { return net::LoginHelper::GetSDKOpenIDOrAccount(); }
   std::string GetWechatOpenIdOrAccount() override { return net::LoginHelper::GetWechatOpenIdOrAccount(); }
   std::optional<int> LoginServerId() override {

@@ -4,9 +4,11 @@
 
 #include "core/AliLogService.h"
 #include "core/testing/LogCapture.h"
+#include "net/LoginHelper.h"
 #include "net/SessionHooks.h"
 #include "sdk/HealthSDKHelper.h"
 #include "sdk/SDKHelper.h"
+#include "sdk/SdkHooks.h"
 #include "sdk/SdkStartup.h"
 #include "sdk/testing/SdkTestBed.h"
 
@@ -70,6 +72,21 @@ TEST_F(SessionBridgeTest, ThePlatformLoginsOpenIdsReachTheRemoteErrorLog) {
 
 // The game login finds the device kind: from then on features read it as Android, and the login
 // sends its name.
+TEST_F(SessionBridgeTest, TheSessionsChannelAndCodeAreTheLoginsOwn) {
+  const bool usedSdk = net::LoginHelper::USE_SDK;
+  ISdkSession& session = SdkHooks::Session();
+  // A local test account: the platform's name and no code, not the platform SDK's.
+  net::LoginHelper::USE_SDK = false;
+  EXPECT_EQ(session.GetChannelId(), net::LoginHelper::GetChannelId());
+  EXPECT_NE(session.GetChannelId(), "desktop");
+  EXPECT_EQ(session.GetCodeID(), "");
+  // A login through the platform SDK: its channel and code.
+  net::LoginHelper::USE_SDK = true;
+  EXPECT_EQ(session.GetChannelId(), "desktop");
+  EXPECT_EQ(session.GetCodeID(), "desktop");
+  net::LoginHelper::USE_SDK = usedSdk;
+}
+
 TEST_F(SessionBridgeTest, TheGameLoginFindsTheDeviceKind) {
   DeviceInfoHelper::Reset();
   EXPECT_EQ(DeviceInfoHelper::Device(), DeviceInfo::Default);

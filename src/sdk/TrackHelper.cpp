@@ -110,9 +110,9 @@ void TrackHelper::AssignCommonProps(platform::AnalyticsProps& props) {
   SetIfAbsent(props, "domain", SdkHooks::Domain());
   SetIfAbsent(props, "region_id", session.LoginServerId().value_or(0));
   SetIfAbsent(props, "total_payment", game.TotalPayCount().value_or(0));
-  SetIfAbsent(props, "channel_id", session.GetChannelId());
-  SetIfAbsent(props, "code_id", session.GetCodeID());
-  SetIfAbsent(props, "nb_open_id", session.GetSDKOpenIDOrAccount());
+  SetIfAbsent(props, "channel_id", GetChannelId());
+  SetIfAbsent(props, "code_id", GetCodeID());
+  SetIfAbsent(props, "nb_open_id", GetSDKOpenID());
   SetIfAbsent(props, "native_open_id", session.GetWechatOpenIdOrAccount());
   SetIfAbsent(props, "minigame_id", game.AdMiniGameId());
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
+#include "sdk/SDKHelper.h"
 #include "ui/ModelRes.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
@@ -95,13 +96,7 @@ void VFXHandle::Dispose() {
     platform::Transform& t = g->GetTransform();
     t.SetParent(nullptr, false);
     t.SetLocalScale(platform::Vector3::One());
-    std::vector<platform::Transform*> pending{&t};
-    while (!pending.empty()) {
-      platform::Transform* cur = pending.back();
-      pending.pop_back();
-      cur->GetGameObject().SetLayer(0);
-      for (int i = 0; i < cur->ChildCount(); ++i) pending.push_back(cur->GetChild(i));
-    }
+    sdk::SceneObjectExtensions::SetLayer(g, 0);
     g->SetActive(false);
   }
   if (IUIModelFactory* factory = UIModelSource::Factory(); factory && obj) factory->Destroy(obj, !cache);

@@ -61,13 +61,20 @@ void BattleVerifier::ReportEnemyKill(const NpcEntity& npc, const std::vector<pbp
   for (const pbproto::ReportDropItem& drop : dropList) collectDict[drop.produceID] += drop.num;
 }
 
+IRandomSource& BattleVerifier::SampleRandom(BattleWorld& world) {
+  if (!_sampleRandom) _sampleRandom = world.NewRandom();
+  return *_sampleRandom;
+}
+
 void BattleVerifier::CollectDamage(BattleWorld& world, std::int32_t skillID, std::int64_t damage, bool crit,
                                    std::int32_t targetUID, std::int32_t targetTag) {
+  // Made at the first damage, a moment of the fight's own time (never at a report's send).
+  IRandomSource& random = SampleRandom(world);
   std::vector<pbproto::ReportDamage>& samples = _damageDict[skillID];
   const BattleClientParameters& p = world.Params();
   if (static_cast<std::int64_t>(samples.size()) > p.BattleDamageSkillCapacity) return;
   if (!samples.empty()) {
-    const double roll = world.random ? world.random->NextDouble() : 1.0;
+    const double roll = random.NextDouble();
     if (roll > p.BattleDamageReport) return;
   }
   pbproto::ReportDamage& r = samples.emplace_back();
@@ -118,7 +125,7 @@ bool BattleVerifier::BuildDamageReport(pbproto::BattleReportRequest& request) {
   exCacheList.push_back(world.speed);
   exCacheList.push_back(world.limitDrop ? 1 : 0);
   if (world.enemyList.Count() > 0) {
-    const std::int32_t pick = world.EngineRandom().Next(world.enemyList.Count());
+    const std::int32_t pick = SampleRandom(world).Next(world.enemyList.Count());
     const NpcEntity& enemy = world.enemyList.Ref(pick);
     const Attribute* a = enemy.actor.attribute.get();
     exCacheList.push_back(enemy.actor.configId);

@@ -1,7 +1,10 @@
 // Collects what the server checks of a battle: card offers and picks, waves,
 // kills with their loot, sampled damage and attribute values. Samples and
-// attributes leave every few seconds in a BattleReportRequest; the card, wave
-// and kill records ride in the end request (CollectEndReport).
+// attributes leave every few seconds of the device clock in a BattleReportRequest;
+// the card, wave and kill records ride in the end request (CollectEndReport).
+// The samples are drawn from a generator of the verifier's own (made from the
+// world's at the first damage): the send runs on the device clock, which goes on
+// through a pause, and must change nothing of the fight.
 //
 //   world.verifier = std::make_shared<battle::BattleVerifier>(world);
 //   world.verifier->ReportEnemyKill(npc, world.verifier->tempDropItemList);
@@ -9,8 +12,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "battle/core/BattleRandom.h"
 #include "core/ISystem.h"
 #include "net/messages/battle.pb.h"
 
@@ -54,8 +59,11 @@ class BattleVerifier {
   std::vector<double> exCacheList;
 
  private:
+  IRandomSource& SampleRandom(BattleWorld& world);
+
   BattleWorld* _world;
   std::int64_t _lastSendTime = 0;
+  std::unique_ptr<IRandomSource> _sampleRandom;
   std::vector<pbproto::ReportCardCandidate> _reportCardCandidateList;
   std::vector<pbproto::ReportCardSelected> _reportCardSelectedList;
   std::vector<pbproto::ReportWave> _reportWaveList;

@@ -3,6 +3,7 @@
 
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/StateDigest.h"
 #include "battle/loot/LootHelper.h"
 #include "battle/result/BattleResultServices.h"
 #include "battle/result/BattleVerifier.h"
@@ -120,6 +121,33 @@ TEST_F(VerifierTest, DamageIsSampledPerSkillAfterItsFirstHit) {
     ASSERT_EQ(sent_.size(), 2u);
     EXPECT_EQ(sent_[1].reportDamageList.size(), 1u);
   }
+}
+
+// The report leaves on the device clock, at any moment of the fight (a pause included): two worlds
+// from one seed that take the same hits, one sending its report after each, end with their
+// generators alike.
+TEST_F(VerifierTest, AReportSentMidFightLeavesTheFightsGeneratorsAsTheyWere) {
+  std::uint64_t ends[2] = {};
+  for (int sends = 0; sends < 2; ++sends) {
+    testkit::BattleHarness h = Build([](BattleClientParameters& p) {
+      p.BattleDamageReport = 0.5;
+      p.BattleDamageSkillCapacity = 100;
+    });
+    BattleWorld& w = *h.world;
+    BattleVerifier v(w);
+    Enemy(w);
+    for (int i = 0; i < 6; ++i) {
+      v.CollectDamage(w, 11, 10, false, 5, 4);
+      if (sends == 1) v.SendDamageReport();
+    }
+    EXPECT_EQ(sent_.size(), sends == 1 ? 6u : 0u);
+    StateDigest d;
+    w.random->Digest(d);
+    w.EngineRandom().Digest(d);
+    w.GlobalRandom().Digest(d);
+    ends[sends] = d.Value();
+  }
+  EXPECT_EQ(ends[0], ends[1]);
 }
 
 TEST_F(VerifierTest, TheReportCarriesAttributesAndExtrasAndLeavesOnItsInterval) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/core/BattleEnums.h"
 #include "battle/core/ProcessRegistry.h"
@@ -135,6 +136,33 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 
+// The battle screen's pause panel held a few frames longer changes nothing of the fight: the device
+// clock goes on through the pause, and the verifier's damage report it sends (and the samples the
+// send empties) draws nothing from the fight's generators.
+TEST_F(SampleBattleTest, TheForestPlaysTheSameHoweverLongItsPauseIsHeld) {
+  std::vector<testkit::SampleBattleRun> runs;
+  for (const std::int32_t frames : {1, 40, 400}) {
+    testkit::SampleBattleOptions options;
+    options.seed = 11;
+    options.player = &player;
+    options.pauseAt = 8;
+    options.pauseFrames = frames;
+    runs.push_back(testkit::RunSampleBattle(data, testkit::SampleSectionStartData(SourceDir(), 101), options));
+    ASSERT_TRUE(data.error().empty()) << data.error();
+  }
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    SCOPED_TRACE(Figures(runs[0]) + "\nagainst\n" + Figures(runs[i]));
+    EXPECT_EQ(runs[i].result, runs[0].result);
+    EXPECT_EQ(runs[i].frames, runs[0].frames);
+    EXPECT_EQ(runs[i].time, runs[0].time);
+    EXPECT_EQ(runs[i].shots, runs[0].shots);
+    EXPECT_EQ(runs[i].enemiesKilled, runs[0].enemiesKilled);
+    EXPECT_EQ(runs[i].damageDealt, runs[0].damageDealt);
+    EXPECT_EQ(runs[i].damageTaken, runs[0].damageTaken);
+  }
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
 // Map 101's summoner lays brood spawns that live three seconds: on about half the seeds one or two
 // of them outlive their life time and leave the field of old age, which the battle counts as no
 // kill; the figures tell them from the kills, and every other enemy that left the list is one of the
@@ -247,7 +275,7 @@ TEST_F(SampleBattleTest, TheTwoMapsRunEveryProcessClassAndEveryGraphTask) {
   const struct {
     std::int32_t map;
     std::int32_t seed;
-  } battles[] = {{101, 11}, {104, 13}};
+  } battles[] = {{101, 12}, {104, 13}};
   for (const auto& b : battles) {
     const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), b.map);
     ASSERT_EQ(init.heroList.size(), 2u);

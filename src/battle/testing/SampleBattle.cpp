@@ -255,7 +255,17 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   std::map<std::pair<std::int32_t, std::int32_t>, int> ticks;
   const std::int32_t maxFrames = static_cast<std::int32_t>(options.maxSeconds / options.frameDelta);
   double lastWallHP = w.player().actor.hp.val;
+  bool paused = false;
   for (std::int32_t frame = 0; frame < maxFrames && w.result == 0; ++frame) {
+    if (options.pauseFrames > 0 && !paused && w.time >= options.pauseAt) {
+      paused = true;
+      w.Pause();
+      for (std::int32_t held = 0; held < options.pauseFrames; ++held) {
+        h.Step(options.frameDelta);
+        if (options.player) options.player->Step(options.frameDelta);
+      }
+      w.Resume();
+    }
     h.Step(options.frameDelta);
     if (options.player) options.player->Step(options.frameDelta);
     ++run.frames;

@@ -81,6 +81,11 @@ struct SampleBattleOptions {
   // An engine stepped beside the battle by each frame's delta, for what the battle starts on the
   // frame loop (delayed calls, platform tasks); none by default.
   platform::Player* player = nullptr;
+  // A pause taken once battle time reaches `pauseAt` and held for `pauseFrames` frames, as the
+  // battle screen's pause panel holds it: the device clock and the engine step on meanwhile (none
+  // when `pauseFrames` is 0). The held frames are not counted in the run's frames.
+  float pauseAt = 0;
+  std::int32_t pauseFrames = 0;
 };
 
 struct SampleBattleRun {

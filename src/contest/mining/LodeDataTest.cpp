@@ -249,8 +249,11 @@ TEST(LodeDataTest, TheServersStateArrivesAndTheLoginResetEmptiesTheNode) {
   pbproto::MiningRequest req;
   req.reqType = pbproto::MiningReqType::MininReqRequest;
   net::NetProtoBridge::Send(bed.Agent().Get<net::NetClientNode>().mainConn, req);
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return bed.Lode().Infos.size() == 1; }));
+  // The script's five slots: the gold vein's, of four pits, and free ones of the other veins (two
+  // of the silver vein).
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return bed.Lode().Infos.size() == 5; }));
   LodeData& lode = bed.Lode();
+  EXPECT_EQ(lode.FindSlot(2, 2)->infoList.size(), 1u);
   EXPECT_EQ(lode._StartTime, kLodeNow - 3600);
   EXPECT_EQ(lode.FindSlot(3, 1)->infoList.size(), 4u);
   ASSERT_NE(lode.SlotClanInfo(3, 1), nullptr) << "three of four pits are clan c-9's";

@@ -102,6 +102,13 @@ class TrailRenderer : public Renderer {
   float widthMultiplier = 1.0f;
   void Clear() { ++clears_; }
   int ClearCount() const { return clears_; }
+  // A copy starts with no trail drawn (nothing cleared yet).
+  std::unique_ptr<Component> Clone() const override {
+    auto c = std::make_unique<TrailRenderer>();
+    CopyRendererTo(*c);
+    c->widthMultiplier = widthMultiplier;
+    return c;
+  }
 
  private:
   int clears_ = 0;

@@ -93,28 +93,45 @@ DesktopNativeSdk::Answer DesktopNativeSdk::BuiltInAnswer(bool init, std::string_
 
   if (sdk == "QZCombine") {
     const char* object = "QZCombineBridgeCallback";
+    const auto loggedIn = [&](const Account& acc) {
+      const bool named = !acc.realNameAfterLogin;
+      reply(object, "QZCombineLoginCallback",
+            Reply("0", "",
+                  {{"uuid", acc.uuid},
+                   {"open_id", acc.openId},
+                   {"token", acc.token},
+                   {"user_id", acc.userId},
+                   {"union_id", acc.unionId},
+                   {"channel_id", acc.channelId},
+                   {"identity_birthday", named ? acc.identityBirthday : std::string()},
+                   {"identity_age", named ? acc.identityAge : std::string()},
+                   {"payment_code", acc.paymentCode},
+                   {"passport_code", acc.passportCode}}));
+      if (!named) {
+        reply(object, "QZCombineRealNameCallback",
+              Reply("0", "", {{"identity_birthday", acc.identityBirthday}, {"identity_age", acc.identityAge}}));
+      }
+    };
     if (init) {
       reply(object, "QZCombineInitCallback", Reply(s.initStatus));
     } else if (func == "doLogin") {
       if (s.loginStatus == "0") {
-        const Account& acc = s.account;
-        reply(object, "QZCombineLoginCallback",
-              Reply("0", "",
-                    {{"uuid", acc.uuid},
-                     {"open_id", acc.openId},
-                     {"token", acc.token},
-                     {"user_id", acc.userId},
-                     {"union_id", acc.unionId},
-                     {"channel_id", acc.channelId},
-                     {"identity_birthday", acc.identityBirthday},
-                     {"identity_age", acc.identityAge},
-                     {"payment_code", acc.paymentCode},
-                     {"passport_code", acc.passportCode}}));
+        loggedIn(onOtherAccount_ ? s.otherAccount : s.account);
       } else {
         reply(object, "QZCombineLoginCallback", Reply(s.loginStatus, "desktop login not completed"));
       }
-    } else if (func == "doLogout" || func == "doSwitchAccount") {
+    } else if (func == "doLogout") {
       reply(object, "QZCombineLogoutCallback", Reply(s.logoutStatus));
+    } else if (func == "doSwitchAccount") {
+      // The platform's account switcher: the account in use logs out and the other one logs in.
+      reply(object, "QZCombineLogoutCallback", Reply(s.logoutStatus));
+      if (s.logoutStatus == "0" && s.loginStatus == "0") {
+        onOtherAccount_ = !onOtherAccount_;
+        loggedIn(onOtherAccount_ ? s.otherAccount : s.account);
+      } else if (s.logoutStatus == "0") {
+        // The switcher's login page closed or failed: logged out, and the account in use stays.
+        reply(object, "QZCombineLoginCallback", Reply(s.loginStatus, "desktop login not completed"));
+      }
     } else if (func == "doPay") {
       const std::string orderId = "desktop-order-" + std::to_string(++orderCount_);
       reply(object, "QZCombinePayCallback",

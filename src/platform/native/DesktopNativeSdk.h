@@ -12,14 +12,15 @@
 //   EXPECT_EQ(desktop->CallsTo("QZCombine", "doLogin").size(), 1u);
 //
 // Answers by default: QZCombine init "0"; login "0" with the desktop account; logout
-// "0"; pay the pay status with a desktop order id; channel ids "desktop"; the
-// ad-tracking data the empty text. QZADMediation init "210101"; a load "210207" (or
-// "210206"), after which "isRewardLoad" answers "1"; a show "210205", "210201" when
-// rewarded, "210204" (or "210202" when the show fails). QZAntiAddiction
-// "antiAddiction" the pop-up status ("0", the player may go on, which the login
-// screen's health check waits for); "isTimeOut" the time-out status ("1", not yet);
-// "limitPay" the pay-limit status ("0") with the call's facts. QZPrivacy start "1"
-// (agreed). Everything else answers nothing.
+// "0"; an account switch the logout, then the login of the switcher's other account
+// (`otherAccount`, and back at the next switch), which later logins report; the other account's
+// login the real-name check's pass after it (with a login status other than "0" the switcher's
+// login answers that status after the logout, and the account in use stays); pay the pay status with a desktop order id; channel
+// ids "desktop"; the ad-tracking data the empty text. QZADMediation init "210101"; a load "210207" (or "210206"), after which
+// "isRewardLoad" answers "1"; a show "210205", "210201" when rewarded, "210204" (or "210202" when the show fails).
+// QZAntiAddiction "antiAddiction" the pop-up status ("0", the player may go on, which the login screen's health check waits for);
+// "isTimeOut" the time-out status ("1", not yet); "limitPay" the pay-limit status ("0") with the call's facts. QZPrivacy start
+// "1" (agreed). Everything else answers nothing.
 #pragma once
 
 #include <map>
@@ -64,9 +65,24 @@ class DesktopNativeSdk : public QZSDKBridge {
     std::string identityAge = "24";
     std::string paymentCode;
     std::string passportCode;
+    // The account has not given its real name yet: its login reports no identity, and the
+    // platform's real-name check that follows it passes with the identity's birthday and age.
+    bool realNameAfterLogin = false;
   };
+  static Account OtherAccount() {
+    Account other;
+    other.uuid = "desktop-other-uuid";
+    other.openId = "desktop-other-open-id";
+    other.token = "desktop-other-token";
+    other.userId = "desktop-other-user";
+    other.unionId = "desktop-other-union";
+    other.realNameAfterLogin = true;
+    return other;
+  }
   struct Settings {
     Account account;
+    // The second account of the platform's account switcher (doSwitchAccount turns between the two).
+    Account otherAccount = OtherAccount();
     std::string initStatus = "0";
     std::string loginStatus = "0";
     std::string logoutStatus = "0";
@@ -119,6 +135,7 @@ class DesktopNativeSdk : public QZSDKBridge {
   std::map<std::pair<std::string, std::string>, Answer> answers_;
   std::set<std::string> loadedAds_;
   int orderCount_ = 0;
+  bool onOtherAccount_ = false;  // the account switcher's last pick was `otherAccount`
 };
 
 }  // namespace platform

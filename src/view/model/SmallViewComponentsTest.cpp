@@ -192,5 +192,38 @@ TEST(SmallViewComponentsTest, TrailWidthsFollowTheReferenceScale) {
   EXPECT_FLOAT_EQ(trail->widthMultiplier, 1.0f);
 }
 
+// An instance of an asset that carries a trail width scaler scales the instance's own trails by
+// the instance's own reference object, and leaves the asset's trails alone.
+TEST(SmallViewComponentsTest, ACopyOfTheTrailWidthScalerScalesTheCopysOwnTrails) {
+  platform::TestPlayer player;
+  auto* asset = platform::GameObject::Create("Bolt");
+  asset->SetActive(false);
+  auto* body = platform::GameObject::Create("body", asset);
+  auto* trailObj = platform::GameObject::Create("trail", asset);
+  trailObj->AddComponent<platform::TrailRenderer>();
+  auto* second = trailObj->AddComponent<platform::TrailRenderer>();
+  auto* scaler = asset->AddComponent<TrailWidthScaler>();
+  scaler->lineRenderers = {second};
+  scaler->lineWidth = 0.5f;
+  scaler->stdTrans = body;
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  auto* copied = copy->GetComponent<TrailWidthScaler>();
+  ASSERT_NE(copied, nullptr) << "the copy carries its scaler";
+  platform::GameObject& copyBody = copy->GetTransform().GetChild(0)->GetGameObject();
+  copyBody.GetTransform().SetLocalScale({3.0f, 1, 1});
+  copy->SetActive(true);
+  player.Step(0.02);
+  const std::vector<platform::TrailRenderer*> trails =
+      copy->GetTransform().GetChild(1)->GetGameObject().GetComponents<platform::TrailRenderer>();
+  ASSERT_EQ(trails.size(), 2u);
+  EXPECT_EQ(copied->stdTrans.Get(), &copyBody);
+  ASSERT_EQ(copied->lineRenderers.size(), 1u);
+  EXPECT_EQ(copied->lineRenderers[0].Get(), trails[1]) << "the copy's own second trail";
+  EXPECT_FLOAT_EQ(trails[1]->widthMultiplier, 1.5f);
+  EXPECT_FLOAT_EQ(trails[0]->widthMultiplier, 1.0f);
+  EXPECT_FLOAT_EQ(second->widthMultiplier, 1.0f) << "the asset's trail keeps its width";
+}
+
 }  // namespace
 }  // namespace view

@@ -10,23 +10,24 @@ namespace view {
 
 namespace detail_SpriteColorTweener {
 
-// Where `setuper` lies in the asset of `self`, and which of its object's switches it is.
-template <class Copied>
-Copied Locate(const platform::Transform& self, ObjActiveSetuper* setuper) {
+// Where `component` lies in the asset of `self`, and which of its object's components of its
+// kind it is.
+template <class Copied, class T>
+Copied Locate(const platform::Transform& self, T* component) {
   Copied copied;
-  if (setuper == nullptr) return copied;
-  platform::GameObject& obj = setuper->GetGameObject();
+  if (component == nullptr) return copied;
+  platform::GameObject& obj = component->GetGameObject();
   copied.path = CopiedObjectPath::Of(self, &obj);
-  const std::vector<ObjActiveSetuper*> all = obj.GetComponents<ObjActiveSetuper>();
-  copied.index = static_cast<std::size_t>(std::find(all.begin(), all.end(), setuper) - all.begin());
+  const std::vector<T*> all = obj.GetComponents<T>();
+  copied.index = static_cast<std::size_t>(std::find(all.begin(), all.end(), component) - all.begin());
   return copied;
 }
 
-template <class Copied>
-ObjActiveSetuper* Find(const Copied& copied, platform::Transform& self) {
+template <class T, class Copied>
+T* Find(const Copied& copied, platform::Transform& self) {
   platform::GameObject* obj = copied.path.Find(self);
   if (obj == nullptr) return nullptr;
-  const std::vector<ObjActiveSetuper*> all = obj->GetComponents<ObjActiveSetuper>();
+  const std::vector<T*> all = obj->GetComponents<T>();
   return copied.index < all.size() ? all[copied.index] : nullptr;
 }
 
@@ -51,8 +52,8 @@ void SpriteColorTweener::Awake() { FindCopiedObjects(); }
 
 void SpriteColorTweener::FindCopiedObjects() {
   using namespace detail_SpriteColorTweener;
-  if (byCount_.path.inside) objsByCount = Find(byCount_, GetTransform());
-  if (byID_.path.inside) objsByID = Find(byID_, GetTransform());
+  if (byCount_.path.inside) objsByCount = Find<ObjActiveSetuper>(byCount_, GetTransform());
+  if (byID_.path.inside) objsByID = Find<ObjActiveSetuper>(byID_, GetTransform());
   if (vfxPath_.inside) vfx = vfxPath_.Find(GetTransform());
   byCount_ = {};
   byID_ = {};
@@ -97,6 +98,31 @@ void SpriteColorTweener::Test2() {
   test_ = true;
   AssignCount(1);
   AssignDura(1, testTime);
+}
+
+std::unique_ptr<platform::Component> TrailWidthScaler::Clone() const {
+  using namespace detail_SpriteColorTweener;
+  auto copy = std::make_unique<TrailWidthScaler>();
+  copy->lineWidth = lineWidth;
+  copy->stdPath_ = CopiedObjectPath::Of(GetTransform(), stdTrans.Get());
+  // An object outside the asset stays the same object; one inside is the copy's to find.
+  copy->stdTrans = copy->stdPath_.inside ? nullptr : stdTrans.Get();
+  for (const platform::Ref<platform::TrailRenderer>& trail : lineRenderers) {
+    CopiedTrail copied = Locate<CopiedTrail>(GetTransform(), trail.Get());
+    copy->lineRenderers.emplace_back(copied.path.inside ? nullptr : trail.Get());
+    copy->trailPaths_.push_back(std::move(copied));
+  }
+  return copy;
+}
+
+void TrailWidthScaler::Awake() {
+  using namespace detail_SpriteColorTweener;
+  if (stdPath_.inside) stdTrans = stdPath_.Find(GetTransform());
+  for (std::size_t i = 0; i < trailPaths_.size() && i < lineRenderers.size(); ++i) {
+    if (trailPaths_[i].path.inside) lineRenderers[i] = Find<platform::TrailRenderer>(trailPaths_[i], GetTransform());
+  }
+  stdPath_ = {};
+  trailPaths_.clear();
 }
 
 void TrailWidthScaler::Update() {

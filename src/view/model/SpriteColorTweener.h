@@ -64,8 +64,22 @@ class TrailWidthScaler : public platform::Component {
   float lineWidth = 1.0f;
   platform::Ref<platform::GameObject> stdTrans;
 
+  // The copy in an instance of its asset keeps the width; its trails and reference object are the
+  // instance's own, found again by their place in the asset when the copy wakes (until then none).
+  std::unique_ptr<platform::Component> Clone() const override;
+
  protected:
+  void Awake() override;
   void Update() override;
+
+ private:
+  // A trail in the asset: its object's place and which of that object's trails it is.
+  struct CopiedTrail {
+    CopiedObjectPath path;
+    std::size_t index = 0;
+  };
+  std::vector<CopiedTrail> trailPaths_;
+  CopiedObjectPath stdPath_;
 };
 
 }  // namespace view

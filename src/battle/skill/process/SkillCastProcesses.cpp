@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/bullet/BulletHelper.h"
 #include "battle/core/Actor.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
@@ -54,9 +55,7 @@ bool SkillCastChannel::DoShootImpl(SkillData& skill, Actor& owner, float range, 
   while (static_cast<std::int32_t>(_targetList.size()) < count) {
     const std::int32_t index = U::Find(world, skill.aim, owner.body.pos, range, air);
     if (index < 0) break;
-    const Actor& enemy = world.enemyList.Ref(index).actor;
-    const platform::Vector3 start = U::MuzzleToward(skill, owner, enemy.body.pos);
-    U::FireRows(world, skill, owner, start, skill.aimDir, enemy.uid.value, false);
+    BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill, world.enemyList.Ref(index).actor);
     take(index);
   }
   const bool any = !_targetList.empty();

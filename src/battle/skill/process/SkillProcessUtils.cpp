@@ -41,31 +41,6 @@ std::int32_t SkillProcessUtils::Find(BattleWorld& world, std::int32_t aim, platf
   return index >= 0 && index < world.enemyList.Count() ? index : -1;
 }
 
-platform::Vector3 SkillProcessUtils::MuzzleToward(SkillData& skill, const Actor& owner, platform::Vector3 target) {
-  const float s = ResScale(owner);
-  platform::Vector3 start = owner.body.pos;
-  start.y += s * skill.shootPoint.y;
-  if (skill.flipX == 0) skill.flipX = target.x - owner.body.pos.x;
-  start.x += skill.flipX >= 0 ? s * skill.shootPoint.x : -s * skill.shootPoint.x;
-  const platform::Vector3 d = target - start;
-  if (d.SqrMagnitude() < 1e-10f) {
-    if (skill.aimDir.SqrMagnitude() < 1e-10f) {
-      skill.aimDir = owner.body.facing >= 0 ? platform::Vector3(1, 0, 0) : platform::Vector3(-1, 0, 0);
-    }
-  } else {
-    skill.aimDir = d / d.Magnitude();
-  }
-  return start;
-}
-
-platform::Vector3 SkillProcessUtils::MuzzleAlong(const SkillData& skill, const Actor& owner, platform::Vector3 dir) {
-  const float s = ResScale(owner);
-  platform::Vector3 start = owner.body.pos;
-  start.y += s * skill.shootPoint.y;
-  start.x += dir.x >= 0 ? s * skill.shootPoint.x : -s * skill.shootPoint.x;
-  return start;
-}
-
 std::int32_t SkillProcessUtils::FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start,
                                          platform::Vector3 dir, std::int32_t target, bool enemySide, float delay) {
   // Copied first: a bullet's creation may reach hooks that change the owner's skill list.

@@ -35,11 +35,6 @@ class SkillProcessUtils {
   static std::int32_t Find(BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air,
                            float minY = kNoMinY);
 
-  // The muzzle toward `target`: sets flipX when unset and aimDir; answers the start.
-  static platform::Vector3 MuzzleToward(SkillData& skill, const Actor& owner, platform::Vector3 target);
-  // The muzzle for a shot along `dir`: the x offset signed by the direction's x.
-  static platform::Vector3 MuzzleAlong(const SkillData& skill, const Actor& owner, platform::Vector3 dir);
-
   // One bullet per row of the skill's bulletList, in order; the hero side, or the enemy side.
   // Answers the uid of the last bullet made (or -1).
   static std::int32_t FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start, platform::Vector3 dir,

@@ -27,9 +27,7 @@ bool RatePasses(BattleWorld& world, float rate) { return rate <= 0 || !world.ran
 
 // The wall as the target of an enemy's shot: every row from the muzzle, enemy side.
 void ShootWall(BattleWorld& world, SkillData& skill, Actor& owner) {
-  Actor& wall = world.player().actor;
-  const platform::Vector3 start = U::MuzzleToward(skill, owner, wall.body.pos);
-  U::FireRows(world, skill, owner, start, skill.aimDir, wall.uid, true);
+  BulletHelper::Shoot(world.enemyBulletList, world, IDType::EnemyBullet, owner, skill, world.player().actor);
 }
 }  // namespace detail_SkillShootProcesses
 
@@ -37,9 +35,7 @@ void ShootWall(BattleWorld& world, SkillData& skill, Actor& owner) {
 
 void SkillShootProcess::ShootAtEnemy(SkillData& skill, Actor& owner, std::int32_t index) {
   BattleWorld& world = GetWorld();
-  Actor& enemy = world.enemyList.Ref(index).actor;
-  const platform::Vector3 start = SkillProcessUtils::MuzzleToward(skill, owner, enemy.body.pos);
-  SkillProcessUtils::FireRows(world, skill, owner, start, skill.aimDir, enemy.uid, false);
+  BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill, world.enemyList.Ref(index).actor);
   // The bullets went to the hero list: the enemy's slot is unchanged.
   SkillProcessUtils::MarkAimed(world.enemyList.Ref(index).actor);
   _targetList.push_back(index);
@@ -78,9 +74,8 @@ bool SkillShootProcess::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
       const float theta = U::SignedAngle(skill.aimDir);
       const auto& angles = params.SkillShootParalleAngles;
       for (std::int32_t i = 1; i < skill.parallel && i < static_cast<std::int32_t>(angles.size()); ++i) {
-        skill.aimDir = Heading(theta + angles[static_cast<std::size_t>(i)]);
-        const platform::Vector3 start = U::MuzzleAlong(skill, owner, skill.aimDir);
-        U::FireRows(world, skill, owner, start, skill.aimDir, 0, false);
+        BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill,
+                            theta + angles[static_cast<std::size_t>(i)]);
       }
     } else if (p == aim_mode::SideBySide) {
       const float theta = U::SignedAngle(skill.aimDir);
@@ -242,20 +237,17 @@ bool SkillShootAround::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
   const std::int32_t mode = U::ShotMode(skill);
   const std::int32_t index = U::Find(world, mode, owner.body.pos, U::Range(skill, owner), U::Air(skill));
   if (index >= 0) {
-    Actor& enemy = world.enemyList.Ref(index).actor;
-    const platform::Vector3 start = U::MuzzleToward(skill, owner, enemy.body.pos);
-    U::FireRows(world, skill, owner, start, skill.aimDir, enemy.uid, false);
+    BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill, world.enemyList.Ref(index).actor);
   } else {
-    skill.aimDir = Heading(skill.extraParam);
-    U::FireRows(world, skill, owner, U::MuzzleAlong(skill, owner, skill.aimDir), skill.aimDir, 0, false);
+    BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill, skill.extraParam);
   }
   const std::int32_t p = skill.aimParallel >= 1 ? skill.aimParallel : mode;
   if (skill.parallel > 1 && RatePasses(world, skill.parallelRate) && p == aim_mode::Degrees) {
     const float theta = U::SignedAngle(skill.aimDir);
     const std::int32_t step = 360 / skill.parallel;
     for (std::int32_t k = 1; k < skill.parallel; ++k) {
-      skill.aimDir = Heading(theta + static_cast<float>((k - 1) * step));
-      U::FireRows(world, skill, owner, U::MuzzleAlong(skill, owner, skill.aimDir), skill.aimDir, 0, false);
+      BulletHelper::Shoot(world.heroBulletList, world, IDType::HeroBullet, owner, skill,
+                          theta + static_cast<float>((k - 1) * step));
     }
   }
   CastBuff(skill, owner);
