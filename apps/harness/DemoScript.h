@@ -357,6 +357,10 @@ class DemoScript {
   static platform::Task<bool> OpenCarrotBoard();
   // Opens the harvest's celebration box from its tab bar and taps its open button.
   static platform::Task<bool> OpenCelebrationBox();
+  // At home (DemoScriptBoard.cpp): the farm from its season entry: a chick bought from its shop,
+  // grown from its detail, and the grown hen's raise and sell buttons. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> RaiseFarmHen();
   // At home (DemoScriptReach.cpp): the harvest's carrot board from its tab bar, its reorder button
   // tapped and its question confirmed, until the server's answer lays the carrots on other cells.
   // Logs its reach line; false (with an Error line) when a step does not come.
@@ -721,6 +725,9 @@ class DemoScript {
   // The same contract's captain taken off and seated again from the contracts' screen's captain
   // cell and its appointment (DemoScriptContract.cpp).
   static platform::Task<bool> AppointContractCaptain();
+  // Hero h1's artifact awakened from its awakening screen to its step's top, the breakthrough offered,
+  // then reset from the reset's box (DemoScriptArtifactAwake.cpp).
+  static platform::Task<bool> AwakenArtifact();
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();
