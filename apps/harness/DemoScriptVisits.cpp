@@ -63,6 +63,19 @@
 
 namespace client {
 
+namespace detail_DemoScriptVisits {
+// Waits for the base screen's HUD item of building `id` (the HUD items come as the building models
+// load, a few a frame) and taps it.
+platform::Task<bool> TapHud(camp::SLBDialog& base, std::int32_t id, std::string what) {
+  auto made = [&] {
+    const auto hud = base._panel->_dict.find(id);
+    return hud != base._panel->_dict.end() && hud->second;
+  };
+  if (!co_await detail_DemoScript::WaitUntil(made, what)) co_return false;
+  co_return detail_DemoScript::Click(base._panel->_dict.find(id)->second.get(), what.c_str());
+}
+}  // namespace detail_DemoScriptVisits
+
 platform::Task<bool> DemoScript::VisitBase() {
   using detail_DemoScript::Click;
   using detail_DemoScript::Visible;
@@ -118,13 +131,7 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   constexpr std::int32_t kHall = 1;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
-  // The HUD items come as the building models load, a few a frame.
-  auto hudMade = [&] {
-    const auto hud = base._panel->_dict.find(kHall);
-    return hud != base._panel->_dict.end() && hud->second;
-  };
-  if (!co_await WaitFor(hudMade, "the hall's HUD item")) co_return false;
-  if (!Click(base._panel->_dict.find(kHall)->second.get(), "the hall's HUD item")) co_return false;
+  if (!co_await detail_DemoScriptVisits::TapHud(base, kHall, "the hall's HUD item")) co_return false;
   std::shared_ptr<home::BuildingDetailDialog> detail;
   auto opened = [&] {
     detail = Visible<home::BuildingDetailDialog>("BuildingDetailDialog");
@@ -172,12 +179,7 @@ platform::Task<bool> DemoScript::ConfirmGranary(camp::SLBDialog& base) {
   using detail_DemoScript::WaitFor;
   constexpr std::int32_t kGranary = 6;
   if (!base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
-  auto hudMade = [&] {
-    const auto hud = base._panel->_dict.find(kGranary);
-    return hud != base._panel->_dict.end() && hud->second;
-  };
-  if (!co_await WaitFor(hudMade, "the granary's HUD item")) co_return false;
-  if (!Click(base._panel->_dict.find(kGranary)->second.get(), "the granary's HUD item")) co_return false;
+  if (!co_await detail_DemoScriptVisits::TapHud(base, kGranary, "the granary's HUD item")) co_return false;
   std::shared_ptr<home::BuildConfirmDialog> confirm;
   auto opened = [&] {
     confirm = Visible<home::BuildConfirmDialog>("BuildConfirmDialog");
