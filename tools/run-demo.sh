@@ -366,6 +366,8 @@ sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.lo
 # The loops the tour plays past their first move, each of which ends with its reach line.
 missing=0
 for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
+  "the research building's detail, browsed to by the right arrow, lists its prerequisite" \
+  "the granary's build confirmation opened from its HUD item: " \
   "mini-game 67 played to its result: four pipes laid" "mini-game 75 played to its result" \
   "mini-game 38 played to its result: tomato and meat" "mini-game 64 played to its result: the figure steered" \
   "mini-game 41 played from the player's aim: the paddle dragged, the ball launched" "mini-game 77 played to its result" "mini-game 69 played to its result: the gun aimed" \

@@ -188,6 +188,10 @@ class DemoScript {
   // On the base screen: taps the hall's HUD item, logs its detail screen's level, taps its upgrade
   // button, waits for the server's record of the next level to show on the screen and closes it.
   static platform::Task<bool> LevelHall(camp::SLBDialog& base);
+  // On the base screen: taps the HUD item of the granary, a home building the account has not
+  // built, logs its build confirmation's conditions and follows the unmet one's go button back to
+  // the hall on the base screen.
+  static platform::Task<bool> ConfirmGranary(camp::SLBDialog& base);
   // On the base screen: taps the HUD item of each camp building of the demo account (the lumber
   // yard, the sawpit, the town gate, the first-aid post, the coach camp, the third coach camp it has
   // not built and the war college), waits for the screen the tap opens (the building's own, or the build confirmation
