@@ -16,6 +16,9 @@
 // found by name dragged onto a seat, a clan's members, the confirmation; last, clan Nine's castle's
 // attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
 // Dee's camp's attack order is confirmed (its shield checked first).
+// In that loop the main camp's normal migration puts the placement model under the camera (its
+// markers shown, its confirmation refused over the camp's own tile) and is cancelled.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -72,10 +75,12 @@
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/TileHelper.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -837,6 +842,82 @@ platform::Task<std::string> TendOwnCamp(worldmap::ISlgWorld& world) {
             "its migration list)";
 }
 
+// The shown placement markers' controller: on the instance of the placement model the world map
+// shows (its template's stays inactive); null while none marks a tile.
+worldmap::SlgBuildingTempCampCtrl* ShownPlacementMarkers() {
+  for (auto* ctrl : platform::Object::FindObjectsOfType<worldmap::SlgBuildingTempCampCtrl>()) {
+    if (ctrl->GetGameObject().ActiveInHierarchy() && !ctrl->Markers().empty()) return ctrl;
+  }
+  return nullptr;
+}
+
+// The player's main camp moved the normal way as far as its placement: the migration list's
+// normal use button opens the confirmation, which puts the placement model on the map under the
+// camera; its markers show there (red where the camp may not stand, green elsewhere), and the
+// confirmation's cancel takes the model away again, the camp unmoved.
+platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
+  platform::Task<mapscreens::TileDetailCampUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kOwnCampTile, "the player's main camp", nullptr);
+  mapscreens::TileDetailCampUnitPanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the camp's migrate button")) co_return std::string();
+  panel = nullptr;
+  auto normalWay = []() -> mapscreens::MigrateItemNormal* {
+    auto list = DemoScript::Visible<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog");
+    if (!list || !list->_list) return nullptr;
+    for (int i = 0; i < list->_list->NumChildren(); ++i) {
+      if (auto* normal = dynamic_cast<mapscreens::MigrateItemNormal*>(list->_list->GetChildAt(i))) return normal;
+    }
+    return nullptr;
+  };
+  if (!co_await WaitFor([normalWay] { return normalWay() != nullptr; }, "the migration list's normal way"))
+    co_return std::string();
+  mapscreens::MigrateItemNormal* normal = normalWay();
+  if (!detail_DemoScript::Click(normal ? normal->_btnUse : nullptr, "the normal migration's use button"))
+    co_return std::string();
+  normal = nullptr;
+  auto marked = [] {
+    return DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog") != nullptr &&
+           ShownPlacementMarkers() != nullptr;
+  };
+  if (!co_await WaitFor(marked, "the placement's markers on the map")) co_return std::string();
+  int red = 0, green = 0;
+  for (const auto marker : ShownPlacementMarkers()->Markers()) {
+    if (marker == worldmap::SlgBuildingTempCampCtrl::Marker::Red) ++red;
+    if (marker == worldmap::SlgBuildingTempCampCtrl::Marker::Green) ++green;
+  }
+  // Under the camera stands the main camp itself: the confirmation refuses a footprint on a tile a
+  // unit holds (a tip, nothing sent), so its confirm button is tapped only over such a tile.
+  std::string refused;
+  worldmap::BuildingEntity* building = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
+  const bool held = building && std::any_of(building->Occupant().Tiles.begin(), building->Occupant().Tiles.end(), [&world](std::int32_t t) {
+    worldmap::TileEntity* tile = worldmap::TileHelper::GetTile(world, t);
+    return tile && !tile->Units().List.empty();
+  });
+  building = nullptr;
+  auto confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
+  if (held) {
+    if (!detail_DemoScript::Click(confirm ? confirm->_btnConfirm : nullptr, "the migration confirmation's confirm button"))
+      co_return std::string();
+    co_await platform::DelayFrames(2);
+    confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
+    if (!confirm) {
+      core::Log::Error("[Demo] the migration confirmation went ahead over a tile a unit holds");
+      co_return std::string();
+    }
+    refused = ", its confirmation refused over the camp's own tile";
+  }
+  if (!detail_DemoScript::Click(confirm ? confirm->_btnCancel : nullptr, "the migration confirmation's cancel button"))
+    co_return std::string();
+  confirm.reset();
+  auto removed = [&world] {
+    return Gone("SlgMigrateConfirmDialog") && world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity() == nullptr;
+  };
+  if (!co_await WaitFor(removed, "the placement to leave the map")) co_return std::string();
+  co_return "the main camp's normal migration (its placement under the camera marked " + std::to_string(red) + " red and " +
+            std::to_string(green) + " green" + refused + ", cancelled)";
+}
+
 // Bob's temporary camp, still being built: its migration refused until the camp stands, its
 // cancel asked (and left), its assistance set-up, and its teardown's march order (closed unsent).
 platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
@@ -1417,9 +1498,11 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   core::Log::Info("[Demo] reach: a monster's attack order opened from its tile detail: " + monster);
   const std::string own = co_await TendOwnCamp(*opened.map);
   if (own.empty()) co_return false;
+  const std::string placed = co_await PlaceOwnCamp(*opened.map);
+  if (placed.empty()) co_return false;
   const std::string temp = co_await TendBuildingTempCamp(*opened.map);
   if (temp.empty()) co_return false;
-  core::Log::Info("[Demo] reach: camps' buttons tapped from their tile details: " + own + ", " + temp);
+  core::Log::Info("[Demo] reach: camps' buttons tapped from their tile details: " + own + ", " + placed + ", " + temp);
   const std::string commended = co_await CommendOnCentralCastle(*opened.map);
   if (commended.empty()) co_return false;
   core::Log::Info("[Demo] reach: the central castle's titles commended from its tile detail: " + commended);
