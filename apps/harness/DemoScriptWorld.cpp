@@ -873,8 +873,7 @@ platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
   if (!co_await WaitFor([normalWay] { return normalWay() != nullptr; }, "the migration list's normal way"))
     co_return std::string();
   mapscreens::MigrateItemNormal* normal = normalWay();
-  if (!detail_DemoScript::Click(normal ? normal->_btnUse : nullptr, "the normal migration's use button"))
-    co_return std::string();
+  if (!detail_DemoScript::Click(normal ? normal->_btnUse : nullptr, "the normal migration's use button")) co_return std::string();
   normal = nullptr;
   auto marked = [] {
     return DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog") != nullptr &&
@@ -890,10 +889,11 @@ platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
   // unit holds (a tip, nothing sent), so its confirm button is tapped only over such a tile.
   std::string refused;
   worldmap::BuildingEntity* building = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
-  const bool held = building && std::any_of(building->Occupant().Tiles.begin(), building->Occupant().Tiles.end(), [&world](std::int32_t t) {
-    worldmap::TileEntity* tile = worldmap::TileHelper::GetTile(world, t);
-    return tile && !tile->Units().List.empty();
-  });
+  const bool held =
+      building && std::any_of(building->Occupant().Tiles.begin(), building->Occupant().Tiles.end(), [&world](std::int32_t t) {
+        worldmap::TileEntity* tile = worldmap::TileHelper::GetTile(world, t);
+        return tile && !tile->Units().List.empty();
+      });
   building = nullptr;
   auto confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
   if (held) {
@@ -915,7 +915,7 @@ platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
   };
   if (!co_await WaitFor(removed, "the placement to leave the map")) co_return std::string();
   co_return "the main camp's normal migration (its placement under the camera marked " + std::to_string(red) + " red and " +
-            std::to_string(green) + " green" + refused + ", cancelled)";
+      std::to_string(green) + " green" + refused + ", cancelled)";
 }
 
 // Bob's temporary camp, still being built: its migration refused until the camp stands, its
