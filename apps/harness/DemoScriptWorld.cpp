@@ -106,6 +106,7 @@ constexpr std::int32_t kRivalCastleTile = 393230;  // castle 21 (6, 14), held by
 constexpr std::int32_t kRivalCastleId = 21;
 constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
+constexpr std::int32_t kKeepTile = 9830550;  // castle 1001, the North keep (150, 150), held by clan Seven for a while
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -317,6 +318,25 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
   co_return "the empty tile's (its migration list, " + std::to_string(refused) +
       " ways refused while a team is out, its stronghold's march order sent)";
+}
+
+// Castle 1001, the North keep far off at 150:150, which the player's clan holds for a while: the
+// player jumps there by its typed position, and its detail shows the temporary hold with the time
+// left before the clan gives the keep up; then the jump back to the mine.
+platform::Task<std::string> VisitHeldKeep(mapscreens::SlgWorldDialog& screen, worldmap::ISlgWorld& map) {
+  if (!co_await JumpTo(screen, map, "150:150", worldmap::SlgTilePos{150, 150})) co_return std::string();
+  std::function<bool(mapscreens::TileDetailCastlePanel&)> held = [](mapscreens::TileDetailCastlePanel& panel) {
+    return panel._state && panel._state->SelectedIndex() == 5 && panel._txtGiveUp && !panel._txtGiveUp->Text().empty();
+  };
+  platform::Task<mapscreens::TileDetailCastlePanel*> open =
+      OpenPanel<mapscreens::TileDetailCastlePanel>(map, kKeepTile, "the North keep", std::move(held));
+  mapscreens::TileDetailCastlePanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  const std::string left = panel->_txtGiveUp->Text();
+  panel = nullptr;
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  if (!co_await JumpTo(screen, map, "14:24", worldmap::SlgTilePos{14, 24})) co_return std::string();
+  co_return "the North keep's (held for a while, its give-up time \"" + left + "\"), then the jump back to 14:24";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -1427,8 +1447,10 @@ platform::Task<bool> DemoScript::CollectFromResources() {
   if (empty.empty()) co_return false;
   const std::string mine = co_await CollectMine(map);
   if (mine.empty()) co_return false;
+  const std::string keep = co_await VisitHeldKeep(*world, map);
+  if (keep.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
-                  ", then the jump to the typed position 14:24, " + empty + " and " + mine);
+                  ", then the jump to the typed position 14:24, " + empty + " and " + mine + "; " + keep);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
