@@ -1377,7 +1377,8 @@ platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
 // part under the finger. The detail button opens the team's screen (closed again); the march's
 // title follows the march again; the back button
 // calls the moving team back, which the server answers with the march on its way home
-// (testdata/server/worldmap-run.json).
+// (testdata/server/worldmap-run.json); followed again from its icon, the returning march's back
+// button asks for the instant return, which the sample player has not unlocked (a tip).
 platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
   constexpr const char* kMarch = "m-3";
   constexpr std::int32_t kTeam = 2;
@@ -1425,9 +1426,17 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
     return coach && coach->State() == pbproto::SlgCoachState::SlgCoachStateReturning;
   };
   if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team called back by the server")) co_return false;
+  // Called back already, the returning march's back button asks for its instant return instead,
+  // which the sample player has not unlocked: a tip, nothing sent. The tap on the map left the
+  // march unfollowed, so the team's icon follows it again first.
+  options = co_await follow();
+  if (!options) co_return false;
+  if (!co_await tapHud(options->BackButton(), "the returning march's back button on the map")) co_return false;
+  options = nullptr;
+  if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team still on its way home")) co_return false;
   core::Log::Info(
       std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
-      "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning)");
+      "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning), and again asked for the instant return (locked)");
   co_return true;
 }
 
