@@ -1434,9 +1434,9 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   if (!co_await tapHud(options->BackButton(), "the returning march's back button on the map")) co_return false;
   options = nullptr;
   if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team still on its way home")) co_return false;
-  core::Log::Info(
-      std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
-      "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning), and again asked for the instant return (locked)");
+  core::Log::Info(std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
+                  "'s detail button opened team 2's screen, its title followed it again, its back button called the team back "
+                  "(returning), and again asked for the instant return (locked)");
   co_return true;
 }
 
