@@ -254,15 +254,18 @@ platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorl
   co_return co_await std::move(open);
 }
 
-// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
-// closes by a tap beside it.
+// The area feed's castle 11: its detail shows the ranks of its last fight, its assembly button
+// opens the rally's set-up (closed), then the detail closes by a tap beside it.
 platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
+  // The castle's ranks of the last fight: the defenders' and the wreckers' first.
+  const std::string ranks = (panel->_defeatedRankList ? panel->_defeatedRankList->Text() : std::string()) + "/ " +
+                            (panel->_wreckRankList ? panel->_wreckRankList->Text() : std::string());
   if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
   if (!co_await ShownAndClosed("SlgAssembleTimeDialog", "the rally's set-up on the castle")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the castle's (its rally's set-up)";
+  co_return "the castle's (its ranks \"" + ranks + "\", its rally's set-up)";
 }
 
 // Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
