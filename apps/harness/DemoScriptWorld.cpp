@@ -17,7 +17,8 @@
 // attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
 // Dee's camp's attack order is confirmed (its shield checked first).
 // In that loop the main camp's normal migration puts the placement model under the camera (its
-// markers shown, its confirmation refused over the camp's own tile) and is cancelled.
+// markers shown, its confirmation refused over the camp's own tile, the model dragged to another
+// tile) and is cancelled.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -876,8 +877,9 @@ worldmap::SlgBuildingTempCampCtrl* ShownPlacementMarkers() {
 
 // The player's main camp moved the normal way as far as its placement: the migration list's
 // normal use button opens the confirmation, which puts the placement model on the map under the
-// camera; its markers show there (red where the camp may not stand, green elsewhere), and the
-// confirmation's cancel takes the model away again, the camp unmoved.
+// camera; its markers show there (red where the camp may not stand, green elsewhere), its confirm
+// button is refused over the camp's own tile, a drag of the map moves the model to another tile,
+// and the confirmation's cancel takes the model away again, the camp unmoved.
 platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
   platform::Task<mapscreens::TileDetailCampUnitPanel*> open =
       OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kOwnCampTile, "the player's main camp", nullptr);
@@ -930,6 +932,33 @@ platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
     }
     refused = ", its confirmation refused over the camp's own tile";
   }
+  confirm.reset();
+  // A drag of the map, as a finger does, takes the placement off the camp's tile: it snaps to the
+  // tile now under the camera and its markers test that one.
+  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                 static_cast<float>(platform::Screen::Height()) / 2);
+  const platform::Vector2 step(static_cast<float>(platform::Screen::Width()) / 4, 0);
+  const platform::Vector2 to(middle.x + step.x, middle.y);
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(middle, platform::TouchPhase::Began));
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(to, platform::TouchPhase::Moved, step));
+  const platform::Vector2 last(to.x + 1, to.y);
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(last, platform::TouchPhase::Moved, platform::Vector2(1, 0)));
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(last, platform::TouchPhase::Ended));
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::NoFinger());
+  std::int32_t movedTo = kOwnCampTile;
+  auto moved = [&world, &movedTo] {
+    worldmap::BuildingEntity* placed = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
+    movedTo = placed ? placed->Transform().TileIndex() : kOwnCampTile;
+    return movedTo != kOwnCampTile && ShownPlacementMarkers() != nullptr;
+  };
+  if (!co_await WaitFor(moved, "the placement dragged off the camp's tile")) co_return std::string();
+  int movedRed = 0;
+  for (const auto marker : ShownPlacementMarkers()->Markers()) {
+    if (marker == worldmap::SlgBuildingTempCampCtrl::Marker::Red) ++movedRed;
+  }
+  const worldmap::SlgTilePos at = worldmap::TilePosHelper::IndexToTile(movedTo);
+  refused += ", dragged to " + std::to_string(at.x) + ":" + std::to_string(at.y) + " (" + std::to_string(movedRed) + " red)";
+  confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
   if (!detail_DemoScript::Click(confirm ? confirm->_btnCancel : nullptr, "the migration confirmation's cancel button"))
     co_return std::string();
   confirm.reset();
