@@ -16,6 +16,10 @@
 // found by name dragged onto a seat, a clan's members, the confirmation; last, clan Nine's castle's
 // attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
 // Dee's camp's attack order is confirmed (its shield checked first).
+// In that loop the main camp's normal migration puts the placement model under the camera (its
+// markers shown, its confirmation refused over the camp's own tile, the model dragged to another
+// tile) and is cancelled.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -72,10 +76,12 @@
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/TileHelper.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -101,6 +107,7 @@ constexpr std::int32_t kRivalCastleTile = 393230;  // castle 21 (6, 14), held by
 constexpr std::int32_t kRivalCastleId = 21;
 constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
+constexpr std::int32_t kKeepTile = 9830550;  // castle 1001, the North keep (150, 150), held by clan Seven for a while
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -248,15 +255,18 @@ platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorl
   co_return co_await std::move(open);
 }
 
-// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
-// closes by a tap beside it.
+// The area feed's castle 11: its detail shows the ranks of its last fight, its assembly button
+// opens the rally's set-up (closed), then the detail closes by a tap beside it.
 platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
+  // The castle's ranks of the last fight: the defenders' and the wreckers' first.
+  const std::string ranks = (panel->_defeatedRankList ? panel->_defeatedRankList->Text() : std::string()) + "/ " +
+                            (panel->_wreckRankList ? panel->_wreckRankList->Text() : std::string());
   if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
   if (!co_await ShownAndClosed("SlgAssembleTimeDialog", "the rally's set-up on the castle")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the castle's (its rally's set-up)";
+  co_return "the castle's (its ranks \"" + ranks + "\", its rally's set-up)";
 }
 
 // Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
@@ -312,6 +322,25 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
   co_return "the empty tile's (its migration list, " + std::to_string(refused) +
       " ways refused while a team is out, its stronghold's march order sent)";
+}
+
+// Castle 1001, the North keep far off at 150:150, which the player's clan holds for a while: the
+// player jumps there by its typed position, and its detail shows the temporary hold with the time
+// left before the clan gives the keep up; then the jump back to the mine.
+platform::Task<std::string> VisitHeldKeep(mapscreens::SlgWorldDialog& screen, worldmap::ISlgWorld& map) {
+  if (!co_await JumpTo(screen, map, "150:150", worldmap::SlgTilePos{150, 150})) co_return std::string();
+  std::function<bool(mapscreens::TileDetailCastlePanel&)> held = [](mapscreens::TileDetailCastlePanel& panel) {
+    return panel._state && panel._state->SelectedIndex() == 5 && panel._txtGiveUp && !panel._txtGiveUp->Text().empty();
+  };
+  platform::Task<mapscreens::TileDetailCastlePanel*> open =
+      OpenPanel<mapscreens::TileDetailCastlePanel>(map, kKeepTile, "the North keep", std::move(held));
+  mapscreens::TileDetailCastlePanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  const std::string left = panel->_txtGiveUp->Text();
+  panel = nullptr;
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  if (!co_await JumpTo(screen, map, "14:24", worldmap::SlgTilePos{14, 24})) co_return std::string();
+  co_return "the North keep's (held for a while, its give-up time \"" + left + "\"), then the jump back to 14:24";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -837,6 +866,110 @@ platform::Task<std::string> TendOwnCamp(worldmap::ISlgWorld& world) {
             "its migration list)";
 }
 
+// The shown placement markers' controller: on the instance of the placement model the world map
+// shows (its template's stays inactive); null while none marks a tile.
+worldmap::SlgBuildingTempCampCtrl* ShownPlacementMarkers() {
+  for (auto* ctrl : platform::Object::FindObjectsOfType<worldmap::SlgBuildingTempCampCtrl>()) {
+    if (ctrl->GetGameObject().ActiveInHierarchy() && !ctrl->Markers().empty()) return ctrl;
+  }
+  return nullptr;
+}
+
+// The player's main camp moved the normal way as far as its placement: the migration list's
+// normal use button opens the confirmation, which puts the placement model on the map under the
+// camera; its markers show there (red where the camp may not stand, green elsewhere), its confirm
+// button is refused over the camp's own tile, a drag of the map moves the model to another tile,
+// and the confirmation's cancel takes the model away again, the camp unmoved.
+platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
+  platform::Task<mapscreens::TileDetailCampUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kOwnCampTile, "the player's main camp", nullptr);
+  mapscreens::TileDetailCampUnitPanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the camp's migrate button")) co_return std::string();
+  panel = nullptr;
+  auto normalWay = []() -> mapscreens::MigrateItemNormal* {
+    auto list = DemoScript::Visible<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog");
+    if (!list || !list->_list) return nullptr;
+    for (int i = 0; i < list->_list->NumChildren(); ++i) {
+      if (auto* normal = dynamic_cast<mapscreens::MigrateItemNormal*>(list->_list->GetChildAt(i))) return normal;
+    }
+    return nullptr;
+  };
+  if (!co_await WaitFor([normalWay] { return normalWay() != nullptr; }, "the migration list's normal way"))
+    co_return std::string();
+  mapscreens::MigrateItemNormal* normal = normalWay();
+  if (!detail_DemoScript::Click(normal ? normal->_btnUse : nullptr, "the normal migration's use button")) co_return std::string();
+  normal = nullptr;
+  auto marked = [] {
+    return DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog") != nullptr &&
+           ShownPlacementMarkers() != nullptr;
+  };
+  if (!co_await WaitFor(marked, "the placement's markers on the map")) co_return std::string();
+  int red = 0, green = 0;
+  for (const auto marker : ShownPlacementMarkers()->Markers()) {
+    if (marker == worldmap::SlgBuildingTempCampCtrl::Marker::Red) ++red;
+    if (marker == worldmap::SlgBuildingTempCampCtrl::Marker::Green) ++green;
+  }
+  // Under the camera stands the main camp itself: the confirmation refuses a footprint on a tile a
+  // unit holds (a tip, nothing sent), so its confirm button is tapped only over such a tile.
+  std::string refused;
+  worldmap::BuildingEntity* building = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
+  const bool held =
+      building && std::any_of(building->Occupant().Tiles.begin(), building->Occupant().Tiles.end(), [&world](std::int32_t t) {
+        worldmap::TileEntity* tile = worldmap::TileHelper::GetTile(world, t);
+        return tile && !tile->Units().List.empty();
+      });
+  building = nullptr;
+  auto confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
+  if (held) {
+    if (!detail_DemoScript::Click(confirm ? confirm->_btnConfirm : nullptr, "the migration confirmation's confirm button"))
+      co_return std::string();
+    co_await platform::DelayFrames(2);
+    confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
+    if (!confirm) {
+      core::Log::Error("[Demo] the migration confirmation went ahead over a tile a unit holds");
+      co_return std::string();
+    }
+    refused = ", its confirmation refused over the camp's own tile";
+  }
+  confirm.reset();
+  // A drag of the map, as a finger does, takes the placement off the camp's tile: it snaps to the
+  // tile now under the camera and its markers test that one.
+  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                 static_cast<float>(platform::Screen::Height()) / 2);
+  const platform::Vector2 step(static_cast<float>(platform::Screen::Width()) / 4, 0);
+  const platform::Vector2 to(middle.x + step.x, middle.y);
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(middle, platform::TouchPhase::Began));
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(to, platform::TouchPhase::Moved, step));
+  const platform::Vector2 last(to.x + 1, to.y);
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(last, platform::TouchPhase::Moved, platform::Vector2(1, 0)));
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::Finger(last, platform::TouchPhase::Ended));
+  co_await detail_DemoScript::TouchFrame(detail_DemoScript::NoFinger());
+  std::int32_t movedTo = kOwnCampTile;
+  auto moved = [&world, &movedTo] {
+    worldmap::BuildingEntity* placed = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
+    movedTo = placed ? placed->Transform().TileIndex() : kOwnCampTile;
+    return movedTo != kOwnCampTile && ShownPlacementMarkers() != nullptr;
+  };
+  if (!co_await WaitFor(moved, "the placement dragged off the camp's tile")) co_return std::string();
+  int movedRed = 0;
+  for (const auto marker : ShownPlacementMarkers()->Markers()) {
+    if (marker == worldmap::SlgBuildingTempCampCtrl::Marker::Red) ++movedRed;
+  }
+  const worldmap::SlgTilePos at = worldmap::TilePosHelper::IndexToTile(movedTo);
+  refused += ", dragged to " + std::to_string(at.x) + ":" + std::to_string(at.y) + " (" + std::to_string(movedRed) + " red)";
+  confirm = DemoScript::Visible<mapscreens::SlgMigrateConfirmDialog>("SlgMigrateConfirmDialog");
+  if (!detail_DemoScript::Click(confirm ? confirm->_btnCancel : nullptr, "the migration confirmation's cancel button"))
+    co_return std::string();
+  confirm.reset();
+  auto removed = [&world] {
+    return Gone("SlgMigrateConfirmDialog") && world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity() == nullptr;
+  };
+  if (!co_await WaitFor(removed, "the placement to leave the map")) co_return std::string();
+  co_return "the main camp's normal migration (its placement under the camera marked " + std::to_string(red) + " red and " +
+      std::to_string(green) + " green" + refused + ", cancelled)";
+}
+
 // Bob's temporary camp, still being built: its migration refused until the camp stands, its
 // cancel asked (and left), its assistance set-up, and its teardown's march order (closed unsent).
 platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
@@ -1276,7 +1409,8 @@ platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
 // part under the finger. The detail button opens the team's screen (closed again); the march's
 // title follows the march again; the back button
 // calls the moving team back, which the server answers with the march on its way home
-// (testdata/server/worldmap-run.json).
+// (testdata/server/worldmap-run.json); followed again from its icon, the returning march's back
+// button asks for the instant return, which the sample player has not unlocked (a tip).
 platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
   constexpr const char* kMarch = "m-3";
   constexpr std::int32_t kTeam = 2;
@@ -1324,9 +1458,17 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
     return coach && coach->State() == pbproto::SlgCoachState::SlgCoachStateReturning;
   };
   if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team called back by the server")) co_return false;
-  core::Log::Info(
-      std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
-      "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning)");
+  // Called back already, the returning march's back button asks for its instant return instead,
+  // which the sample player has not unlocked: a tip, nothing sent. The tap on the map left the
+  // march unfollowed, so the team's icon follows it again first.
+  options = co_await follow();
+  if (!options) co_return false;
+  if (!co_await tapHud(options->BackButton(), "the returning march's back button on the map")) co_return false;
+  options = nullptr;
+  if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team still on its way home")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
+                  "'s detail button opened team 2's screen, its title followed it again, its back button called the team back "
+                  "(returning), and again asked for the instant return (locked)");
   co_return true;
 }
 
@@ -1346,8 +1488,10 @@ platform::Task<bool> DemoScript::CollectFromResources() {
   if (empty.empty()) co_return false;
   const std::string mine = co_await CollectMine(map);
   if (mine.empty()) co_return false;
+  const std::string keep = co_await VisitHeldKeep(*world, map);
+  if (keep.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
-                  ", then the jump to the typed position 14:24, " + empty + " and " + mine);
+                  ", then the jump to the typed position 14:24, " + empty + " and " + mine + "; " + keep);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
@@ -1417,9 +1561,11 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   core::Log::Info("[Demo] reach: a monster's attack order opened from its tile detail: " + monster);
   const std::string own = co_await TendOwnCamp(*opened.map);
   if (own.empty()) co_return false;
+  const std::string placed = co_await PlaceOwnCamp(*opened.map);
+  if (placed.empty()) co_return false;
   const std::string temp = co_await TendBuildingTempCamp(*opened.map);
   if (temp.empty()) co_return false;
-  core::Log::Info("[Demo] reach: camps' buttons tapped from their tile details: " + own + ", " + temp);
+  core::Log::Info("[Demo] reach: camps' buttons tapped from their tile details: " + own + ", " + placed + ", " + temp);
   const std::string commended = co_await CommendOnCentralCastle(*opened.map);
   if (commended.empty()) co_return false;
   core::Log::Info("[Demo] reach: the central castle's titles commended from its tile detail: " + commended);

@@ -21,6 +21,7 @@
 #include "view/scene/CameraSetup.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgBuildingTempCampCtrl.h"
+#include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgLineRenderer.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
@@ -100,6 +101,45 @@ TEST_F(WorldViewWiringTest, TheMapsCameraDrawsIntoTheReducedSceneTextureWhenItSa
   EXPECT_EQ(view->mainCamera->GetCommandBuffers(platform::CameraEvent::BeforeImageEffects).size(), 1u);
   data::ClientParameterFields::SampleRate = rate;
   bed.StepUntil([] { return false; }, 2);
+  driver.SetVisible(false);
+}
+
+// The migration's placement model, put on the entered map as the confirmation puts it, is shown
+// as an instance of its template: the marker controller runs on that instance every frame and
+// marks the footprint under the camera.
+TEST_F(WorldViewWiringTest, ThePlacementModelOnTheMapRunsItsMarkerController) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");
+  bed.StepUntil([] { return FindView() != nullptr; });
+  worldmap::SlgWorldDriver& driver = agent->Get<worldmap::SlgWorldDriver>();
+  driver.SetVisible(true);
+  ASSERT_TRUE(driver.IsEntered());
+  worldmap::SlgWorld& world = driver.GetWorld();
+  bed.StepUntil([&world] { return world.Camera() != nullptr; });
+  ASSERT_NE(world.Camera(), nullptr);
+  auto* building = world.Context().CreateEntity<worldmap::BuildingEntity>();
+  building->Transform().WorldPos = world.Camera()->Transform().WorldPos;
+  building->Occupant().Update(world.Camera()->Transform().TileIndex(), worldmap::SlgTilePos{2, 2});
+  building->Model().Res = std::string("m:") + WorldViewWiring::kTempCampModel;
+  building->SetDirty();
+  // Only the shown instance's controller runs (the template's stays inactive): one marker a
+  // footprint tile.
+  auto running = [&world] {
+    worldmap::BuildingEntity* placed = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
+    if (!placed) return false;
+    for (auto* ctrl : platform::Object::FindObjectsOfType<worldmap::SlgBuildingTempCampCtrl>()) {
+      if (ctrl->GetGameObject().ActiveInHierarchy() && !ctrl->Markers().empty() &&
+          ctrl->Markers().size() == placed->Occupant().Tiles.size())
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(bed.StepUntil(running, 30)) << "no shown instance of the placement model marks its tiles";
+  worldmap::BuildingEntity* placed = world.Context().GetGroup<worldmap::BuildingEntity>().GetSingleEntity();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_NE(placed->Model().Object, nullptr);
+  placed->Destroy();
   driver.SetVisible(false);
 }
 

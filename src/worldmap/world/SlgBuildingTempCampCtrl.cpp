@@ -34,6 +34,10 @@ bool SlgBuildingTempCampCtrl::IsRed(ISlgWorld& world, std::int32_t tileIndex) {
   return SlgViewHelper::IsGround(tileIndex);
 }
 
+std::unique_ptr<platform::Component> SlgBuildingTempCampCtrl::Clone() const {
+  return std::make_unique<SlgBuildingTempCampCtrl>();
+}
+
 void SlgBuildingTempCampCtrl::Refresh() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   SlgWorldDriver* driver = agent ? &agent->Get<SlgWorldDriver>() : nullptr;

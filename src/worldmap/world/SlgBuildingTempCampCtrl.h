@@ -2,12 +2,14 @@
 // every frame, one marker per footprint tile of the single BuildingEntity,
 // red where the camp may not stand (a unit on the tile, the land of the
 // castle that owns it, off the map, or ground no known castle owns) and
-// green elsewhere.
+// green elsewhere. The controller sits on the placement model's template, so
+// it copies itself into each shown instance of it (its markers start empty).
 //
 //   model->AddComponent<worldmap::SlgBuildingTempCampCtrl>();
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -25,6 +27,7 @@ class SlgBuildingTempCampCtrl : public platform::Component {
   static bool IsRed(ISlgWorld& world, std::int32_t tileIndex);
   // One frame's markers (the engine runs it every frame).
   void Refresh();
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Update() override { Refresh(); }
