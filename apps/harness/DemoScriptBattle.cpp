@@ -223,8 +223,9 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
       if (failed && world.ADRefreshCardCount == look.drawsBefore) {
         core::Log::Info(std::string("[Demo] reach: the choose-several offer's advert ") + what + ": its cards not drawn again");
       } else {
-        core::Log::Warn(std::string("[Demo] the choose-several offer's advert that ") + what + ": failed " + (failed ? "yes" : "no") +
-                        ", cards drawn again " + (world.ADRefreshCardCount > look.drawsBefore ? "yes" : "no"));
+        core::Log::Warn(std::string("[Demo] the choose-several offer's advert that ") + what + ": failed " +
+                        (failed ? "yes" : "no") + ", cards drawn again " +
+                        (world.ADRefreshCardCount > look.drawsBefore ? "yes" : "no"));
       }
       look.step = 3;
       return true;
