@@ -466,6 +466,9 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the slime den's awards shown in their item cells" \
   "the battle's first buff shown and folded from its list" "the first floor's auto battle refused before the opening cards" \
   "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
+  "the choose-several offer's advert found no fill: its cards not drawn again" \
+  "chapter 1 finished by the chapter battle's win" \
+  "the choose-several offer's advert loaded and failed to show: its cards not drawn again" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
   "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug" "treasure dig's second floor auto-dug" "golden carrot hunt's floor searched" "cooking contest's dish finished from its cut button" "dream tree's galaxy, archer and fish pages drawn from its tab bar" "archer dream tree's power shot fired by the grand prize of its five" "stadium's latest record read from its records button" "stadium's dish seated from its join button" "carrot board opened from the harvest's tab bar" "celebration box's open button tapped from the harvest's tab bar" "the harvest's pass page from its tab bar: pass 1204001004 free level 2 and paid levels 1 and 2 claimed" "carrot board reordered from its reorder button's question" "commendation reward allocated by the lord" "trade voyage's sea map rolled" "building board's shop card built and merged"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
