@@ -200,7 +200,12 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
       return true;
     }
     case 4:
-      // The advert plays over frames before its reward draws the cards again.
+      // The advert plays over frames before its reward draws the cards again. A second tap while
+      // it is on its way, as an impatient finger gives it, starts no second advert.
+      if (look.frames == 0 && sdk::AdSDK::Instance().videoAd && sdk::AdSDK::Instance().videoAd->IsShow() && panel.adComp &&
+          panel.adComp->_adBtn && panel.adComp->_adBtn->IsOnStageVisible()) {
+        Click(panel.adComp->_adBtn, "the choose-several offer's advert button again while its advert is on its way");
+      }
       look.redrawn = world.ADRefreshCardCount > look.drawsBefore;
       if (!look.redrawn && ++look.frames <= 600) return true;
       look.step = 5;
