@@ -366,6 +366,8 @@ sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo/client.lo
 # The loops the tour plays past their first move, each of which ends with its reach line.
 missing=0
 for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
+  "the research building's detail, browsed to by the right arrow, lists its prerequisite" \
+  "the granary's build confirmation opened from its HUD item: " \
   "mini-game 67 played to its result: four pipes laid" "mini-game 75 played to its result" \
   "mini-game 38 played to its result: tomato and meat" "mini-game 64 played to its result: the figure steered" \
   "mini-game 41 played from the player's aim: the paddle dragged, the ball launched" "mini-game 77 played to its result" "mini-game 69 played to its result: the gun aimed" \
@@ -379,6 +381,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "camp part's compose panel: the case showed row 1 becoming row 2" \
   "wall exchange made from the wall screen's exchange button: recipe 1" \
+  "wall shard recipe chosen on the exchange, surplus" \
   "base research column unfolded from its more button" \
   "beast trainer's upgrade bar on the base screen" \
   "housekeeper shop card set: discount 2" \
@@ -424,7 +427,9 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
+  "artifact of h1 awakened to its step's top from the awakening screen, the breakthrough offered" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
+  "the Ember Coat's adult model tapped, its tap effect" \
   "hero h1's skin screen showed the Ash Coat, its activation short of shards opened their sources" \
   "halidom 1 engraved by the advanced engraving after the warning about halidom 2's unsaved engraving (given up) and its question: 2 attributes rolled, then given up" \
   "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \
@@ -470,7 +475,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "chapter 1 finished by the chapter battle's win" \
   "the choose-several offer's advert loaded and failed to show: its cards not drawn again" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
-  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug" "treasure dig's second floor auto-dug" "golden carrot hunt's floor searched" "cooking contest's dish finished from its cut button" "dream tree's galaxy, archer and fish pages drawn from its tab bar" "archer dream tree's power shot fired by the grand prize of its five" "stadium's latest record read from its records button" "stadium's dish seated from its join button" "carrot board opened from the harvest's tab bar" "celebration box's open button tapped from the harvest's tab bar" "the harvest's pass page from its tab bar: pass 1204001004 free level 2 and paid levels 1 and 2 claimed" "carrot board reordered from its reorder button's question" "commendation reward allocated by the lord" "trade voyage's sea map rolled" "building board's shop card built and merged"; do
+  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug" "treasure dig's second floor auto-dug" "golden carrot hunt's floor searched" "cooking contest's dish finished from its cut button" "dream tree's galaxy, archer and fish pages drawn from its tab bar" "archer dream tree's power shot fired by the grand prize of its five" "stadium's latest record read from its records button" "stadium's dish seated from its join button" "carrot board opened from the harvest's tab bar" "celebration box's open button tapped from the harvest's tab bar" "the harvest's pass page from its tab bar: pass 1204001004 free level 2 and paid levels 1 and 2 claimed" "carrot board reordered from its reorder button's question" "carrot board's finished game of cost 4 from its four-stamina button" "team adventure event beaten and its reward claimed from the exploration screen" "team adventure promoted to the next layer from the regional map" "farm hen bought, grown and sold from the farm's screens" "team adventure chest opened from the chest store" "commendation reward allocated by the lord" "trade voyage's sea map rolled" "building board's shop card built and merged"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

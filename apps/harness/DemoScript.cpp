@@ -496,6 +496,7 @@ platform::Task<> DemoScript::Run() {
         {"TrainPet", &TrainPet},
         {"ArrangeArtifactContract", &ArrangeArtifactContract},
         {"AppointContractCaptain", &AppointContractCaptain},
+        {"AwakenArtifact", &AwakenArtifact},
         {"EngraveHalidomAdvanced", &EngraveHalidomAdvanced},
         {"SmeltForgeStones", &SmeltForgeStones},
         {"BondSpareHeroes", &BondSpareHeroes},

@@ -188,6 +188,10 @@ class DemoScript {
   // On the base screen: taps the hall's HUD item, logs its detail screen's level, taps its upgrade
   // button, waits for the server's record of the next level to show on the screen and closes it.
   static platform::Task<bool> LevelHall(camp::SLBDialog& base);
+  // On the base screen: taps the HUD item of the granary, a home building the account has not
+  // built, logs its build confirmation's conditions and follows the unmet one's go button back to
+  // the hall on the base screen.
+  static platform::Task<bool> ConfirmGranary(camp::SLBDialog& base);
   // On the base screen: taps the HUD item of each camp building of the demo account (the lumber
   // yard, the sawpit, the town gate, the first-aid post, the coach camp, the third coach camp it has
   // not built and the war college), waits for the screen the tap opens (the building's own, or the build confirmation
@@ -353,6 +357,10 @@ class DemoScript {
   static platform::Task<bool> OpenCarrotBoard();
   // Opens the harvest's celebration box from its tab bar and taps its open button.
   static platform::Task<bool> OpenCelebrationBox();
+  // At home (DemoScriptBoard.cpp): the farm from its season entry: a chick bought from its shop,
+  // grown from its detail, and the grown hen's raise and sell buttons. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> RaiseFarmHen();
   // At home (DemoScriptReach.cpp): the harvest's carrot board from its tab bar, its reorder button
   // tapped and its question confirmed, until the server's answer lays the carrots on other cells.
   // Logs its reach line; false (with an Error line) when a step does not come.
@@ -717,6 +725,9 @@ class DemoScript {
   // The same contract's captain taken off and seated again from the contracts' screen's captain
   // cell and its appointment (DemoScriptContract.cpp).
   static platform::Task<bool> AppointContractCaptain();
+  // Hero h1's artifact awakened from its awakening screen to its step's top, the breakthrough offered,
+  // then reset from the reset's box (DemoScriptArtifactAwake.cpp).
+  static platform::Task<bool> AwakenArtifact();
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();

@@ -14,8 +14,12 @@
 // There he explores (a monster of the meadow comes), attacks it (the hit plays on its life bar and
 // the result box shows the damage and the award) and skips the rest of it by the skip button and
 // its question; out of stamina, the explore button then offers the stamina item. On the way the
-// page's chest and team side buttons open their screens. The server's answers are
-// testdata/server/teamadv-run.json's.
+// page's chest and team side buttons open their screens. The event met on he beats by a second
+// attack and claims its reward by the same button, and, the layer's task done, the regional map's
+// next area promotes him to the next layer. Back on the page, its chest button opens
+// the chest store again, where the chest the exploration gave opens by its open button and shows
+// its reward. The server's answers are testdata/server/teamadv-run.json's (the chest's,
+// teamadv-layers.json's).
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +36,8 @@
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/StepItem.h"
+#include "activity/adventure/team/BambooSwordAreaScreens.h"
+#include "activity/adventure/team/BambooSwordChestScreens.h"
 #include "activity/adventure/team/BambooSwordData.h"
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
@@ -98,6 +104,32 @@ platform::Task<bool> Gone(const char* name, const char* what) {
   co_return co_await WaitFor(gone, what, [] { return "dialog stack:" + DemoScript::DialogStack(); });
 }
 
+// Waits for the pop-up `name` (`what` names it), lets it draw and closes it by a tap beside it, as
+// the player does; false with the wait's or the tap's line.
+platform::Task<bool> CloseBeside(const char* name, std::string what) {
+  auto shown = co_await Shown<ui::UIDialog>(name, what.c_str());
+  if (!shown) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*shown, what)) co_return false;
+  shown.reset();
+  co_return co_await Gone(name, (what + " to close").c_str());
+}
+
+// Waits until the rescuer stands still and the path's node (step, col) is open to a tap (`open`
+// names the wait), then taps it as a finger taps its loader (`node` names the tap; `desc`, when
+// given, takes the node's own text before the tap); false with the wait's or the tap's line.
+platform::Task<bool> TapOpenNode(const activity::SaveAQiuDialog& page, std::int32_t step, std::int32_t col, const char* open,
+                                 std::string node, std::string* desc = nullptr) {
+  activity::StepInfoItem* slot = nullptr;
+  auto ready = [&] {
+    slot = page.isMoving ? nullptr : OpenNode(page, step, col);
+    return slot != nullptr;
+  };
+  if (!co_await WaitFor(ready, open, {})) co_return false;
+  if (desc) *desc = slot->_table ? slot->_table->Desc : std::string();
+  co_return detail_DemoScript::TapControl(slot->_click, (desc ? node + ": \"" + *desc + "\"" : node).c_str());
+}
+
 // The team adventure page's first side button opens the handbook; its book tab lists the events
 // of the player's layer (the rival, the chest and the traveller's gift beside the cache and the
 // slime), each with the rewards its kind gives; the back button closes it. The events' names, or
@@ -147,14 +179,9 @@ platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& 
   prepare.reset();
   if (!co_await Gone("PrepareForTheWarDialog", "the war preparation screen to close")) co_return std::string();
 
-  activity::StepInfoItem* treasure = nullptr;
-  auto standing = [&] {
-    treasure = page.isMoving ? nullptr : OpenNode(page, 2, 1);
-    return treasure != nullptr;
-  };
-  if (!co_await WaitFor(standing, "the rescuer's treasure node, open to a tap again", {})) co_return std::string();
-  if (!detail_DemoScript::TapControl(treasure->_click, "the treasure node the rescuer stands on, again")) co_return std::string();
-  treasure = nullptr;
+  if (!co_await TapOpenNode(page, 2, 1, "the rescuer's treasure node, open to a tap again",
+                            "the treasure node the rescuer stands on, again"))
+    co_return std::string();
   const std::string tip = ui::UITextSource::GetStr("SaveAQiuBox");
   auto passed = [&] { return !page.OpenStep && TipOfKeyShown("SaveAQiuBox"); };
   if (!co_await WaitFor(passed, "the box switch's tip in place of the chest screen", {})) co_return std::string();
@@ -170,14 +197,8 @@ platform::Task<std::string> PassTreasureByPreparation(activity::SaveAQiuDialog& 
 // server's answer to the choice shows the buff's result, closed by a tap beside it. The hero's
 // force before and after, or empty (with the wait's Error line) when a step does not come.
 platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
-  activity::StepInfoItem* blessing = nullptr;
-  auto open = [&] {
-    blessing = page.isMoving ? nullptr : OpenNode(page, 3, 2);
-    return blessing != nullptr;
-  };
-  if (!co_await WaitFor(open, "step 3's blessing, open to a tap", {})) co_return std::string();
-  if (!detail_DemoScript::TapControl(blessing->_click, "the path's blessing node of step 3")) co_return std::string();
-  blessing = nullptr;
+  if (!co_await TapOpenNode(page, 3, 2, "step 3's blessing, open to a tap", "the path's blessing node of step 3"))
+    co_return std::string();
   std::shared_ptr<activity::SaveAQiuGetBuffDialog> result;
   auto shown = [&] {
     result = DemoScript::Visible<activity::SaveAQiuGetBuffDialog>("SaveAQiuGetBuffDialog");
@@ -201,26 +222,14 @@ platform::Task<std::string> BlessByPreparation(activity::SaveAQiuDialog& page) {
 // there the chest switch takes the first free slot and goes on, neither node opening its screen.
 // The slot taken, or 0 (with the wait's Error line) when a step does not come.
 platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDialog& page) {
-  activity::StepInfoItem* node = nullptr;
-  auto den = [&] {
-    node = page.isMoving ? nullptr : OpenNode(page, 4, 1);
-    return node != nullptr;
-  };
-  if (!co_await WaitFor(den, "step 4's den, open to a tap", {})) co_return 0;
-  if (!detail_DemoScript::TapControl(node->_click, "the path's den node of step 4")) co_return 0;
-  node = nullptr;
+  if (!co_await TapOpenNode(page, 4, 1, "step 4's den, open to a tap", "the path's den node of step 4")) co_return 0;
   auto passed = [&] {
     const activity::SaveAQiuData* data = PathData();
     return TipOfKeyShown("SaveAQiuBossDie") && data && data->Step == 4 && data->isFinStep;
   };
   if (!co_await WaitFor(passed, "the monster switch passing the beaten den and the server's go-on", {})) co_return 0;
-  auto chest = [&] {
-    node = page.isMoving ? nullptr : OpenNode(page, 5, 1);
-    return node != nullptr;
-  };
-  if (!co_await WaitFor(chest, "step 5's shared chest, open to a tap", {})) co_return 0;
-  if (!detail_DemoScript::TapControl(node->_click, "the path's shared chest node of step 5")) co_return 0;
-  node = nullptr;
+  if (!co_await TapOpenNode(page, 5, 1, "step 5's shared chest, open to a tap", "the path's shared chest node of step 5"))
+    co_return 0;
   std::int32_t slot = 0;
   auto taken = [&] {
     core::GameAgent* agent = core::GameAgent::Default();
@@ -239,6 +248,46 @@ platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDial
     }
   }
   co_return slot;
+}
+
+// The count of chest `box` the player holds in the team adventure; 0 without a record.
+std::int32_t ChestsHeld(std::int32_t box) {
+  const activity::BambooSwordData* data = TeamData();
+  if (!data) return 0;
+  for (const pbproto::TeamAdvBox& held : data->Boxs) {
+    if (held.BoxId == box) return held.Count;
+  }
+  return 0;
+}
+
+// The team adventure page's chest button opens the chest store, where the first chest, held once
+// since the exploration, opens by its open button: the server takes it and shows its reward, closed
+// by a tap beside it; the back button closes the store. The chest's name, or empty (with the wait's
+// Error line) when a step does not come.
+platform::Task<std::string> OpenTeamChest(activity::BambooSwordDialog& page) {
+  platform::GObject* side = page._rightBtns.size() > 1 && page._rightBtns[1] ? page._rightBtns[1]->Content() : nullptr;
+  if (!DemoScript::TapButton(side, "the team adventure page's chest button")) co_return std::string();
+  activity::BambooSwordTreasureBoxItem* chest = nullptr;
+  auto store = co_await Shown<activity::BambooSwordTreasureChestDialog>(
+      "BambooSwordTreasureChestDialog", "the chest store with the held chest",
+      [&chest](const activity::BambooSwordTreasureChestDialog& d) {
+        chest = d._list && d._list->NumChildren() > 0
+                    ? dynamic_cast<activity::BambooSwordTreasureBoxItem*>(d._list->GetChildAt(0))
+                    : nullptr;
+        return chest && chest->_boxCount > 0 && chest->btnOpen;
+      });
+  if (!store) co_return std::string();
+  const std::int32_t box = chest->_boxId;
+  const std::string name = chest->txtBoxName ? chest->txtBoxName->Text() : std::string();
+  if (!DemoScript::TapButton(chest->btnOpen, "the first chest's open button")) co_return std::string();
+  chest = nullptr;
+  if (!co_await WaitFor([box] { return ChestsHeld(box) == 0; }, "the server's taking of the opened chest", {}))
+    co_return std::string();
+  if (!co_await CloseBeside("GetRewardDialog", "the opened chest's reward")) co_return std::string();
+  if (!DemoScript::TapButton(store->_backBtn, "the chest store's back button")) co_return std::string();
+  store.reset();
+  if (!co_await Gone("BambooSwordTreasureChestDialog", "the chest store to close")) co_return std::string();
+  co_return name;
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -295,9 +344,7 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   const std::int64_t lifeAfter = hold->monsterInfo->LeftLife;
   if (!TapButton(hold->_backBtn, "the stronghold's back button")) co_return false;
   hold.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MonsterStrongholdDialog"); },
-                        "the stronghold to close", {}))
-    co_return false;
+  if (!co_await Gone("MonsterStrongholdDialog", "the stronghold to close")) co_return false;
 
   // The skip: offered while the boss is far ahead of the nearest rescuer; its question first.
   auto skipOffered = [&] { return page->state == ui::State::Visible && page->_LightningFast && page->_LightningFast->Visible(); };
@@ -318,17 +365,10 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
 
   // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
   // chest the server gives there shows on the received chest's screen, whose open button opens it.
-  activity::StepInfoItem* treasure = nullptr;
-  auto standing = [&] {
-    treasure = page->isMoving ? nullptr : OpenNode(*page, 2, 1);
-    return treasure != nullptr;
-  };
-  if (!co_await WaitFor(standing, "the rescuer on step 2's node, open to a tap", {})) co_return false;
-  const std::string second = treasure->_table ? treasure->_table->Desc : std::string();
-  if (!detail_DemoScript::TapControl(treasure->_click,
-                                     ("the path's node \"" + second + "\" of step 2, where the rescuer stands").c_str()))
+  std::string second;
+  if (!co_await TapOpenNode(*page, 2, 1, "the rescuer on step 2's node, open to a tap",
+                            "the path's node of step 2, where the rescuer stands", &second))
     co_return false;
-  treasure = nullptr;
   std::shared_ptr<activity::SaveAQiuTreasureChestDialog> chest;
   auto chestShown = [&] {
     chest = Visible<activity::SaveAQiuTreasureChestDialog>("SaveAQiuTreasureChestDialog");
@@ -345,8 +385,7 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (!detail_DemoScript::TapMaskUnder(*rewards, "the opened chest's rewards")) co_return false;
   rewards.reset();
   for (const char* name : {"SaveAQiuTreasureChestDialog", "SaveAQiuCongratulationsDialog"}) {
-    auto gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
-    if (!co_await WaitFor(gone, name, {})) co_return false;
+    if (!co_await Gone(name, name)) co_return false;
   }
 
   core::Log::Info("[Demo] reach: rescue path walked: the rescuer walked to step 1's " + node + ", whose stronghold sent hero " +
@@ -361,11 +400,13 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (blessed.empty()) co_return false;
   const std::int32_t slot = co_await PassDenAndChestByPreparation(*page);
   if (slot == 0) co_return false;
+  // The switches' passing shows its congratulations after their wait; a tap beside them closes them.
+  if (!co_await CloseBeside("SaveAQiuCongratulationsDialog", "the switches' congratulations")) co_return false;
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
                   second + " again with the tip \"" + passTip +
                   "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
                   "), its monster switch passed step 4's beaten den and its chest switch took slot " + std::to_string(slot) +
-                  " of step 5's shared chest");
+                  " of step 5's shared chest, whose congratulations closed by a tap beside them");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
@@ -507,10 +548,59 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
                   " left, the explore button then offered the stamina item (" + offered +
                   "), and with the auto-use toggle on used the packs and explored on (stamina " + std::to_string(after) +
                   "); the page's side buttons opened " + sides);
+  // The event met on: its attack beats it, and with the event complete the same button claims its
+  // reward, which the server shows and ends the event with.
+  if (!co_await WaitFor(skippable, "the exploration screen ready for the attack", {})) co_return false;
+  if (!TapButton(explore->_comEvent->btnOpt, "the event's attack button, again")) co_return false;
+  if (!co_await CloseBeside("BambooSwordCongratulationsDialog", "the beating attack's result box")) co_return false;
+  auto complete = [&] {
+    return skippable() && activity::BambooSwordHelper::HasExploreEvent() && TeamData() && TeamData()->Event().Complete;
+  };
+  if (!co_await WaitFor(complete, "the beaten event, complete on the exploration screen", {})) co_return false;
+  if (!TapButton(explore->_comEvent->btnOpt, "the complete event's claim button")) co_return false;
+  if (!co_await CloseBeside("GetRewardDialog", "the event's reward")) co_return false;
+  if (!co_await WaitFor([] { return !activity::BambooSwordHelper::HasExploreEvent(); }, "the claimed event's end", {}))
+    co_return false;
+  core::Log::Info("[Demo] reach: team adventure event beaten and its reward claimed from the exploration screen: event " +
+                  std::to_string(eventId) + " beaten by the second attack, its claim answered with its reward");
+  // The beaten event was the layer's third of its kind: the area icon's regional map, the next
+  // area's button and its first task's go button promote the player to the next layer, and the
+  // server's answer closes the two screens.
+  if (!detail_DemoScript::TapControl(explore->_areaIcon, "the exploration screen's area icon")) co_return false;
+  auto map = co_await Shown<activity::BambooSwordRegionalMapDialog>(
+      "BambooSwordRegionalMapDialog", "the regional map",
+      [](const activity::BambooSwordRegionalMapDialog& d) { return d._touchArea2 != nullptr; });
+  if (!map) co_return false;
+  if (!detail_DemoScript::TapControl(map->_touchArea2, "the regional map's second area")) co_return false;
+  map.reset();
+  activity::BambooSwordAreaTaskItem* task = nullptr;
+  auto next = co_await Shown<activity::BambooSwordNextAreaDialog>(
+      "BambooSwordNextAreaDialog", "the next area's tasks", [&task](const activity::BambooSwordNextAreaDialog& d) {
+        task = d._list && d._list->NumChildren() > 0 ? dynamic_cast<activity::BambooSwordAreaTaskItem*>(d._list->GetChildAt(0))
+                                                     : nullptr;
+        return task && task->btnGo;
+      });
+  if (!next) co_return false;
+  const std::string goal = task->desc ? task->desc->Text() : std::string();
+  if (!TapButton(task->btnGo, "the next area's first task's go button")) co_return false;
+  task = nullptr;
+  next.reset();
+  auto promoted = [] {
+    return TeamData() && TeamData()->Player().AreaId == 2 &&
+           !ui::UIDialogManager::Instance().GetDialog("BambooSwordNextAreaDialog") &&
+           !ui::UIDialogManager::Instance().GetDialog("BambooSwordRegionalMapDialog");
+  };
+  if (!co_await WaitFor(promoted, "the server's promotion to layer 2 and the area screens' close", {})) co_return false;
+  core::Log::Info("[Demo] reach: team adventure promoted to the next layer from the regional map: the next area's task (\"" +
+                  goal + "\") done, its go button answered with layer 2");
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
   if (!co_await Gone("BambooSwordExploreDialog", "the exploration screen to close")) co_return false;
+  const std::string chest = co_await OpenTeamChest(*page);
+  if (chest.empty()) co_return false;
+  core::Log::Info("[Demo] reach: team adventure chest opened from the chest store: the exploration's " + chest +
+                  " taken by the server, its reward shown and closed by a tap beside it");
   if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
   page.reset();
   auto home =

@@ -26,6 +26,10 @@
 // The carrot board's loop: the harvest's tab bar holds the board game's entry, open inside its day
 // window (the season's whole run) before the evening's cut; its tab opens the board, which asks
 // for a new game and shows the server's carrots (testdata/server/game2048.json).
+// The farm's loop: the player opens the farm from its season entry, buys a chick from its shop
+// (the purchase question's OK), opens the chick's detail from its slot and grows it (the growth's
+// question confirmed); the grown hen's detail then refuses its raise, one grown hen alone, and its
+// sell button asks the sale, after which the server takes the hen (testdata/server/chicken.json).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +39,10 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/board/chicken/ChickenDetailDialog.h"
+#include "activity/board/chicken/ChickenPlayData.h"
+#include "activity/board/chicken/ChickenPlayDialog.h"
+#include "activity/board/chicken/ChickenShopDialogs.h"
 #include "activity/board/cooking/CuisineData.h"
 #include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/board/cooking/CuisineMatchData.h"
@@ -49,6 +57,7 @@
 #include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
 #include "activity/events/CelebrationDialog.h"
 #include "config/ActivityTreasureItemTable.h"
+#include "config/SystemTipID.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -57,6 +66,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "player/UITextHelper.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/DefaultSysFunc.h"
@@ -539,6 +549,109 @@ platform::Task<bool> DemoScript::OpenCelebrationBox() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::RaiseFarmHen() {
+  using detail_DemoScript::WaitFor;
+  using HenState = pbproto::ChickenStateType;
+  const std::optional<std::int32_t> season =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActivityTemplate6, "the farm's entry");
+  if (!season) co_return false;
+  std::shared_ptr<activity::ChickenPlayDialog> farm;
+  auto shown = [&] {
+    farm = Visible<activity::ChickenPlayDialog>("ChickenPlayDialog");
+    return farm && farm->_shopBtn && !farm->_items.empty();
+  };
+  if (!co_await WaitFor(shown, "the farm with its slots and shop button", {})) co_return false;
+  // The shop's first kind, paid with coins, asks its purchase and the server's answer puts the chick
+  // in slot 0.
+  if (!detail_DemoScript::Click(farm->_shopBtn->Content(), "the farm's shop button")) co_return false;
+  activity::ChickenBuyItem* kind = nullptr;
+  auto listed = [&] {
+    auto shop = Visible<activity::ChickenShopDialog>("ChickenShopDialog");
+    kind = shop && shop->_list && shop->_list->NumChildren() > 0
+               ? dynamic_cast<activity::ChickenBuyItem*>(shop->_list->GetChildAt(0))
+               : nullptr;
+    return kind != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the farm shop's kinds", {})) co_return false;
+  if (!detail_DemoScript::TapControl(kind, "the farm shop's first kind")) co_return false;
+  kind = nullptr;
+  std::shared_ptr<activity::ChickenBuyCommonDialog> buy;
+  auto asked = [&] { return (buy = Visible<activity::ChickenBuyCommonDialog>("ChickenBuyCommonDialog")) && buy->_okBtn; };
+  if (!co_await WaitFor(asked, "the chick's purchase question", {})) co_return false;
+  if (!detail_DemoScript::Click(buy->_okBtn, "the purchase question's OK button")) co_return false;
+  buy.reset();
+  auto hen = [](HenState state) {
+    const activity::ChickenPlayData* data = activity::ChickenPlayHelper::Data();
+    if (!data) return false;
+    for (const pbproto::ChickenInfo& info : data->ChickenInfos) {
+      if (info.Index == 0 && info.state == state) return true;
+    }
+    return false;
+  };
+  if (!co_await WaitFor(
+          [&] { return hen(HenState::ChickenStateGrow) && !ui::UIDialogManager::Instance().GetDialog("ChickenShopDialog"); },
+          "the server's chick in slot 0 and the shop closed", {}))
+    co_return false;
+  // The chick's slot opens its detail, whose grow button asks the server to grow it.
+  const auto openDetail = [&](const char* what) -> platform::Task<std::shared_ptr<activity::ChickenDetailDialog>> {
+    activity::ChickenPlayItem* slot = nullptr;
+    auto drawn = [&] {
+      farm = Visible<activity::ChickenPlayDialog>("ChickenPlayDialog");
+      slot = farm && !farm->_items.empty() ? farm->_items.front() : nullptr;
+      return slot && slot->_info && slot->_click;
+    };
+    if (!co_await WaitFor(drawn, "the farm's slot 0 with its hen", {})) co_return nullptr;
+    if (!detail_DemoScript::TapControl(slot->_click, what)) co_return nullptr;
+    std::shared_ptr<activity::ChickenDetailDialog> detail;
+    auto open = [&] {
+      return (detail = Visible<activity::ChickenDetailDialog>("ChickenDetailDialog")) && detail->_soldBtn && detail->_raiseBtn;
+    };
+    if (!co_await WaitFor(open, "the hen's detail", {})) co_return nullptr;
+    co_return detail;
+  };
+  std::shared_ptr<activity::ChickenDetailDialog> detail = co_await openDetail("the farm's chick in slot 0");
+  if (!detail) co_return false;
+  if (!detail_DemoScript::Click(detail->_soldBtn, "the chick detail's grow button")) co_return false;
+  // With no speed-up chosen, the growth's rest asks first.
+  const std::optional<std::string> grow = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the grow's question");
+  if (!grow) co_return false;
+  if (!co_await WaitFor([&] { return hen(HenState::ChickenStateMature); }, "the server's grown hen in slot 0", {}))
+    co_return false;
+  if (ui::UIDialogManager::Instance().GetDialog("ChickenDetailDialog") &&
+      !detail_DemoScript::Click(detail->_backBtn, "the hen detail's back button"))
+    co_return false;
+  detail.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ChickenDetailDialog"); }, "the detail to close",
+                        {}))
+    co_return false;
+  // The grown hen's detail: its raise button weighs the breeding, and its sell button asks the sale.
+  detail = co_await openDetail("the farm's grown hen in slot 0");
+  if (!detail) co_return false;
+  // One grown hen alone breeds no chick: the raise button says so; the sell button asks the sale,
+  // and the server takes the hen.
+  if (!detail_DemoScript::Click(detail->_raiseBtn, "the grown hen detail's raise button")) co_return false;
+  const std::string refused = player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenNoFeed));
+  if (!co_await WaitFor([&] { return TipShown(refused); }, "the raise's refusal with one grown hen", {})) co_return false;
+  if (!detail_DemoScript::Click(detail->_soldBtn, "the grown hen detail's sell button")) co_return false;
+  detail.reset();
+  const std::optional<std::string> sale = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the sale's question");
+  if (!sale) co_return false;
+  auto sold = [] {
+    const activity::ChickenPlayData* data = activity::ChickenPlayHelper::Data();
+    return data && data->ChickenInfos.empty() && !ui::UIDialogManager::Instance().GetDialog("ChickenDetailDialog");
+  };
+  if (!co_await WaitFor(sold, "the server's taking of the sold hen", {})) co_return false;
+  farm.reset();
+  core::Log::Info(
+      "[Demo] reach: farm hen bought, grown and sold from the farm's screens: the shop's first kind bought, grown "
+      "from its detail (\"" +
+      *grow + "\"), its raise refused alone (\"" + refused + "\") and its sale asked (\"" + *sale + "\")");
+  activity::ActivityTemplateHelper::CloseAllDialog(*season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"ChickenPlayDialog", "ChickenDetailDialog", "ChickenShopDialog", "MsgDialog"},
+                                          "the farm", {}, {});
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayBoardSeasons() {
   // Each loop's task is awaited as a statement of its own, as the tour's loop list does (GCC 12
   // destroys a task awaited inside a condition twice).
@@ -548,6 +661,7 @@ platform::Task<bool> DemoScript::PlayBoardSeasons() {
   if (ok) ok = co_await OpenCarrotBoard();
   if (ok) ok = co_await ReorderCarrotBoard();
   if (ok) ok = co_await OpenCelebrationBox();
+  if (ok) ok = co_await RaiseFarmHen();
   co_return ok;
 }
 

@@ -15,7 +15,6 @@
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -71,8 +70,7 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
       core::Log::Error(std::string("[Demo] hero ") + kPartner + " is not among the bond partner choice's heroes");
       co_return false;
     }
-    choice->_list->ScrollToView(index);
-    co_await platform::Yield();
+    co_await detail_DemoScript::ScrollIntoView(*choice->_list, index);
     const std::string cell = std::string("the bond partner choice's cell of ") + kPartner;
     if (!Tap(choice->_list->GetItemAt(index), cell)) co_return false;
     const std::size_t chosen = choice->_selectUIDs->size();

@@ -7,7 +7,8 @@
 // grade. The contract loop: on the artifact contracts' formation screen the player taps the first
 // contract's follower and captain cells and heroes of the hero list, which take the follower off
 // (the list then leaves out a second card of the captain's hero), clear the contract and seat the
-// captain again. The gem inheritance loop: from the same gem page, an empty slot shows the put-on
+// captain again; the finger then drags the captain to the second contract and back, and onto the
+// empty follower cells, which refuse it. The gem inheritance loop: from the same gem page, an empty slot shows the put-on
 // panel, whose inherit button opens the inheritance screen; the raised gem goes into the first
 // slot and the weaker gem another hero wears into the second, and the confirmed inheritance's
 // result closes both screens.
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -93,12 +97,14 @@ struct Formation {
     core::GameAgent* agent = core::GameAgent::Default();
     return agent ? gear::ArtifactContractHelper::GetArtifactContractInfo(*agent, kSlot) : nullptr;
   }
-  bool Holds(const std::string& captain, const std::string& follower) const {
-    const pbproto::ArtifactContractInfo* record = Record();
+  bool Holds(const std::string& captain, const std::string& follower, std::int32_t slot = kSlot) const {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::ArtifactContractInfo* record =
+        agent ? gear::ArtifactContractHelper::GetArtifactContractInfo(*agent, slot) : nullptr;
     return record && record->CaptainHeroUid == captain && record->FollowerHeroUid == follower;
   }
-  platform::GObject* Cell(bool captain) const {
-    gear::ArtifactContractFormationItem* row = screen ? screen->Row(kSlot) : nullptr;
+  platform::GObject* Cell(bool captain, std::int32_t slot = kSlot) const {
+    gear::ArtifactContractFormationItem* row = screen ? screen->Row(slot) : nullptr;
     if (!row) return nullptr;
     return captain ? static_cast<platform::GObject*>(row->_captainRole) : row->_memberRole;
   }
@@ -113,6 +119,36 @@ struct Formation {
     return nullptr;
   }
 };
+
+// A finger's drag of `from` onto `to` (down on one, moved over frames, lifted over the other), as
+// the contract cells take it; false (logged) when either cell is missing or goes away meanwhile.
+platform::Task<bool> DragOnto(platform::GObject* fromCell, platform::GObject* toCell, std::string what) {
+  if (!fromCell || !toCell) {
+    core::Log::Error("[Demo] no cells to drag " + what);
+    co_return false;
+  }
+  const std::weak_ptr<platform::GObject> from = fromCell->weak_from_this();
+  const std::weak_ptr<platform::GObject> to = toCell->weak_from_this();
+  const auto [fx, fy] = platform::touch::Centre(*fromCell);
+  const auto [tx, ty] = platform::touch::Centre(*toCell);
+  core::Log::Info("[Demo] drag " + what);
+  platform::touch::Down(*fromCell, fx, fy);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    co_await platform::Yield();
+    const std::shared_ptr<platform::GObject> held = from.lock();
+    if (!held || held->IsDisposed()) co_return detail_DemoScript::Shows(false, "the dragged cell of " + what);
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(*held, fx + (tx - fx) * share, fy + (ty - fy) * share);
+  }
+  const std::shared_ptr<platform::GObject> held = from.lock();
+  const std::shared_ptr<platform::GObject> over = to.lock();
+  if (!held || !over) co_return detail_DemoScript::Shows(false, "both cells of " + what);
+  platform::touch::Up(*held, tx, ty, over.get());
+  if (platform::GObject* left = platform::touch::DraggedBy(0)) left->StopDrag();
+  platform::Stage::Inst().SetTouchTarget(nullptr);
+  co_return true;
+}
 
 }  // namespace detail_DemoScriptGear
 
@@ -170,6 +206,42 @@ platform::Task<bool> DemoScript::ArrangeArtifactContract() {
   if (!co_await holds("", "", "the cleared contract")) co_return false;
   if (!co_await step(true, "h1", "h1 seated as captain")) co_return false;
   if (!co_await holds("h1", "", "the captain seated again")) co_return false;
+  // The captain dragged onto the second contract's empty captain cell moves there and leaves the
+  // first contract empty; dragged back, it returns.
+  constexpr std::int32_t kSecond = 2;  // the login's second contract, open and empty
+  // A seated cell takes a drag once the screen has drawn the server's record.
+  const auto draggable = [&f](std::int32_t slot) {
+    return WaitFor(
+        [&f, slot] {
+          platform::GObject* cell = f.Cell(true, slot);
+          return cell && cell->Draggable();
+        },
+        "the contract's captain cell to take a drag");
+  };
+  if (!co_await draggable(Formation::kSlot)) co_return false;
+  if (!co_await DragOnto(f.Cell(true), f.Cell(true, kSecond), "h1 from the first contract's captain cell to the second's"))
+    co_return false;
+  if (!co_await WaitFor([&f] { return f.Holds("h1", "", kSecond) && f.Holds("", ""); }, "h1 captain of the second contract"))
+    co_return false;
+  steps.push_back("h1 dragged to the second contract's captain cell");
+  if (!co_await draggable(kSecond)) co_return false;
+  if (!co_await DragOnto(f.Cell(true, kSecond), f.Cell(true), "h1 from the second contract's captain cell to the first's"))
+    co_return false;
+  if (!co_await WaitFor([&f] { return f.Holds("h1", "") && f.Holds("", "", kSecond); }, "h1 captain of the first contract again"))
+    co_return false;
+  steps.push_back("and back");
+  // Dropped on a follower cell with no captain beside it (its own contract's, the second's), the
+  // captain stays: each drop is refused with a tip and asks nothing of the server.
+  for (const std::int32_t slot : {Formation::kSlot, kSecond}) {
+    if (!co_await draggable(Formation::kSlot)) co_return false;
+    const std::string onto = slot == kSecond ? "the second contract's empty follower cell" : "its own empty follower cell";
+    if (!co_await DragOnto(f.Cell(true), f.Cell(false, slot), "h1 from the first contract's captain cell to " + onto))
+      co_return false;
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();
+    if (!f.Holds("h1", "") || !f.Holds("", "", kSecond))
+      co_return detail_DemoScript::Shows(false, "the contracts kept after the drop on " + onto);
+  }
+  steps.push_back("its drops on the empty follower cells refused");
   std::string done;
   for (const std::string& s : steps) done += (done.empty() ? "" : ", ") + s;
   core::Log::Info("[Demo] reach: artifact contract 1 arranged from its formation screen: " + done);
@@ -416,12 +488,25 @@ platform::Task<bool> DemoScript::TrainPet() {
   release.reset();
   const auto cancelled = [] { return !ui::UIDialogManager::Instance().GetDialog("PetReleaseOverviewDialog"); };
   if (!co_await WaitFor(cancelled, "the release overview to close")) co_return false;
+  // The free pet's training asks first (its skill serves no hero); the box's OK trains it.
+  const std::string freePet = next;
+  const auto freeSkill = [&] { return screen->_wrap.Id() == freePet ? FirstSkill(*screen) : nullptr; };
+  if (!freeSkill()) co_return detail_DemoScript::Shows(false, "the free pet " + freePet + "'s skill on the training screen");
+  if (!TapButton(screen->_btnTrain, "the training screen's train button for the free pet")) co_return false;
+  const std::optional<std::string> asked =
+      co_await detail_DemoScript::ConfirmBox("MsgDialog", "the free pet's training question");
+  if (!asked) co_return false;
+  const auto freeTrained = [&] {
+    const pbproto::PetSkillInfo* skill = freeSkill();
+    return skill && skill->TrainedSkillGroupId > 0;
+  };
+  if (!co_await WaitFor(freeTrained, "the free pet's trained result")) co_return false;
   const pbproto::PetInfo* record = Record();
   core::Log::Info(std::string("[Demo] reach: pet ") + kPet + " trained from its training screen: level " +
                   std::to_string(before) + " to " + std::to_string(record ? record->Level : 0) + ", skill group " +
                   std::to_string(rolled) + " trained and kept, then trained automatically for " + std::to_string(spent) +
                   " pet treats and stopped, the overview showing " + shownSpent + " of them; its release refused (worn), " +
-                  next + "'s release overview offered and cancelled");
+                  next + "'s release overview offered and cancelled, and its training asked first and confirmed");
   screen->Close();
   screen.reset();
   pets->Close();

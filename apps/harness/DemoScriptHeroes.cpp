@@ -371,13 +371,14 @@ platform::Task<bool> PickMaterial(platform::GObject* card, std::string screen, s
   co_return Click(choice->_okBtn, "the material choice's OK button");
 }
 
-// Waits for the server's record of `heroUid` above star `before`, then for the star-up result, whose
-// back button it taps; false (logged) when either does not come.
-platform::Task<bool> TakeRiseResult(std::string heroUid, std::int32_t before) {
+// Waits for the server's record of `heroUid` above star `before` (and, given a `materialUid`, for
+// that eaten hero's record to be gone), then for the star-up result, whose back button it taps;
+// false (logged) when either does not come.
+platform::Task<bool> TakeRiseResult(std::string heroUid, std::int32_t before, std::string materialUid = {}) {
   core::GameAgent* agent = core::GameAgent::Default();
-  const auto risen = [agent, heroUid, before] {
+  const auto risen = [agent, heroUid, before, materialUid] {
     const auto* record = agent ? hero::HomeHeroHelper::GetHeroInfo(*agent, heroUid) : nullptr;
-    return record && record->Star > before;
+    return record && record->Star > before && (materialUid.empty() || !hero::HomeHeroHelper::GetHeroInfo(*agent, materialUid));
   };
   if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
   auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the star-up result");
@@ -485,14 +486,7 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   if (!co_await PickMaterial(page->_roleList->GetChildAt(0), "star-up page", kMaterial, true)) co_return false;
   if (!co_await WaitFor([page] { return page->CheckCardFull(); }, "the star-up page's full material card")) co_return false;
   if (!page->_upBtn || !Click(page->_upBtn->Content(), "the star-up page's rise button")) co_return false;
-  const auto risen = [agent, before] {
-    const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
-    return record && record->Star > before && !hero::HomeHeroHelper::GetHeroInfo(*agent, kMaterial);
-  };
-  if (!co_await WaitFor(risen, "the risen hero's record")) co_return false;
-  auto result = co_await WaitVisible<hero::RoleUpStarResultDialog>("RoleUpStarResultDialog", "the star-up result");
-  if (!result || !Click(result->_backBtn, "the star-up result's back button")) co_return false;
-  result.reset();
+  if (!co_await TakeRiseResult(kHero, before, kMaterial)) co_return false;
   const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
   core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the star-up page from star " +
                   std::to_string(before) + " to " + std::to_string(record ? record->Star : 0) + " with " + kMaterial +

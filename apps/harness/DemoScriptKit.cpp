@@ -567,6 +567,11 @@ void RegisterStandInArt() {
       tweener->color = platform::Gradient({{0.0f, platform::Color::White()}, {1.0f, platform::Color(0.3f, 0.5f, 1.0f, 1.0f)}});
     });
   }
+  // The Ember Coat's tap effect (`Skin` 701's "M:vfx_skin701_tap"), placed where a finger taps the
+  // coat's adult model: a plain sprite.
+  if (!assets.IsRegistered("vfx_skin701_tap")) {
+    assets.RegisterTemplate("vfx_skin701_tap", [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+  }
   // The hit of an elite or a boss (the client parameters' "M:vfx_thunder_hit#time:0.3"): a
   // lightning sprite stretched from the hit up to the target height as its frames run.
   if (!assets.IsRegistered("vfx_thunder_hit")) {
@@ -821,6 +826,12 @@ bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
   const bool taken = mask && mask->Content && mask->Content->FireClick();
   core::Log::Info("[Demo] tap the mask beside " + what + (taken ? "" : " (not taken)"));
   return taken;
+}
+
+// The list scrolled as the player's drag scrolls it, and a frame for its cells to be drawn there.
+platform::Task<> ScrollIntoView(platform::GList& list, int index, bool first) {
+  list.ScrollToView(index, false, first);
+  co_await platform::Yield();
 }
 
 }  // namespace detail_DemoScript

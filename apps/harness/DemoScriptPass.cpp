@@ -21,7 +21,6 @@
 #include "core/Log.h"
 #include "modes/tower/TowerDialog.h"
 #include "net/messages/enums.pb.h"
-#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -147,8 +146,7 @@ platform::Task<bool> DemoScript::ClaimHarvestEventPass() {
     core::Log::Error("[Demo] the harvest's pass page lists no level of the event pass");
     co_return false;
   }
-  page->_list->ScrollToView(first, false, true);
-  co_await platform::Yield();
+  co_await detail_DemoScript::ScrollIntoView(*page->_list, first, true);
   std::int32_t id = 0;
   std::int32_t type = 0;
   const auto drawn = [&] {

@@ -4,7 +4,9 @@
 // cards, item 2517) asks whether to reorder, the question's OK sends the reorder and plays its
 // effect, and the server's answer (game2048.json) lays the same carrots on other cells, which the
 // board shows; then its erase button (the login holds an eraser, item 2518) and a carrot's tap
-// erase that carrot, told to the server once its vanish effect has played.
+// erase that carrot, told to the server once its vanish effect has played; then its four-stamina
+// button turns to the game of cost 4, which the server's new game gave as over: its question's OK
+// shows the final board, and the button again turns back to the running game.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -90,10 +92,39 @@ platform::Task<bool> DemoScript::ReorderCarrotBoard() {
   };
   if (!co_await WaitFor(erased, "the erased carrot's effect and its leaving the board", [&] { return "cells " + Cells(left); }))
     co_return false;
-  board.reset();
   core::Log::Info("[Demo] reach: carrot board's eraser used from its erase button: the carrot on cell " +
                   std::to_string(erasedCell) + " vanished and its erase went to the server, the board holds cells " +
                   Cells(left));
+  // The four-stamina board: its button turns the board to the game of cost 4, which the server's
+  // new game gave as over, so the board asks how to go on; the question's OK shows the final
+  // board, and the button again turns back to the game of cost 1, still running.
+  auto settled = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    return board && board->IsMoveOver();
+  };
+  if (!co_await WaitFor(settled, "the server's answer to the erase, the board open to a move", {})) co_return false;
+  platform::GObject* x4 = board->_costX4Btn ? board->_costX4Btn->Content() : nullptr;
+  if (!detail_DemoScript::Click(x4, "the carrot board's four-stamina button")) co_return false;
+  board.reset();
+  const std::optional<std::string> over = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the finished game's question");
+  if (!over) co_return false;
+  auto final = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    return board && board->_selectCost == 4 && board->_playMode == activity::PlayMode::Final;
+  };
+  if (!co_await WaitFor(final, "the finished game's final board", {})) co_return false;
+  const std::size_t finalCarrots = board->_carrots.size();
+  x4 = board->_costX4Btn ? board->_costX4Btn->Content() : nullptr;
+  if (!detail_DemoScript::Click(x4, "the carrot board's four-stamina button, again")) co_return false;
+  auto back = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    return board && board->_selectCost == 1 && board->_playMode == activity::PlayMode::Play && !board->_carrots.empty();
+  };
+  if (!co_await WaitFor(back, "the game of cost 1 back on the board", {})) co_return false;
+  board.reset();
+  core::Log::Info("[Demo] reach: carrot board's finished game of cost 4 from its four-stamina button: its question (\"" + *over +
+                  "\") showed the final board of " + std::to_string(finalCarrots) +
+                  " carrots, and the button again brought back the running game of cost 1");
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget", "MsgDialog"},
                                           "the carrot board's reorder", {}, {});

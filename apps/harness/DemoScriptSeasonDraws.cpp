@@ -1,7 +1,9 @@
-// The tour's draws on the main screen's draw seasons: the treasure pot's boxes opened by hand and
-// by its automatic opening, then settled; the digit lottery drawn until its slots stop and pay
-// out; the totem collection drawn once, its result closed, and its album turned through its
-// handbook, sets and rewards tabs, where the completed set's reward is claimed.
+// The tour's draws on the main screen's draw seasons: the treasure pot's page left standing until
+// a closed box shakes, its boxes opened by hand and by its automatic opening, then settled; the digit lottery drawn until its
+// slots stop and pay out; the totem collection drawn once and again from its result's draw button, its result closed, and its
+// album turned through its handbook, sets and rewards tabs, where the completed set's reward is claimed, its reward tip opened
+// and closed at a touch, and its go button leaves the album.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +22,10 @@
 #include "commerce/GachaScreens.h"
 #include "config/SystemUnlockID.h"
 #include "core/Log.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "quest/NoticeDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/ButtonWithRedDot.h"
@@ -77,6 +81,17 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
   // The treasure pot: box 1 opened by its tap, the others by the automatic opening, then settled.
   if (!co_await OpenEntry(Id::ActivityTemplate5, "TreasureBowlDialog")) co_return false;
   {
+    // Left a while with its boxes closed, the page shakes one of them now and then.
+    std::int32_t shaken = 0;
+    auto shaking = [&shaken] {
+      auto shown = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
+      for (int i = 0; shown && shown->_boxList && i < shown->_boxList->NumChildren(); ++i) {
+        auto* box = dynamic_cast<activity::TreasureBowlItem*>(shown->_boxList->GetChildAt(i));
+        if (box && dd::PageOf(box->_boxType) == 2) shaken = box->curIndex;
+      }
+      return shaken != 0;
+    };
+    if (!co_await WaitFor(shaking, "a closed box of the treasure pot shaking")) co_return false;
     std::shared_ptr<activity::TreasureBowlDialog> pot = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
     activity::TreasureBowlItem* first = nullptr;
     for (int i = 0; pot && pot->_boxList && i < pot->_boxList->NumChildren(); ++i) {
@@ -113,7 +128,8 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     };
     if (!co_await WaitFor(settled, "the treasure pot settled")) co_return false;
     done += "the treasure pot's boxes opened (" + std::to_string(opened) +
-            " of 5, box 1 by its tap, the others automatically) and settled";
+            " of 5, box 1 by its tap, the others automatically) and settled, after its closed box " + std::to_string(shaken) +
+            " shook while the page stood";
     activity::ActivityTemplateHelper::CloseAllDialog(303, 0, false);
     auto home = Home({"TreasureBowlDialog", "NoticeDialog"}, "the treasure pot");
     if (!co_await std::move(home)) co_return false;
@@ -156,6 +172,27 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     if (!co_await WaitFor([] { return Shown<activity::GachaAwardDialog>("GachaAwardDialog") != nullptr; },
                           "the totem draw's result"))
       co_return false;
+    // The result's draw button draws once more at once; the server's answer counts the second draw
+    // and shows its result.
+    auto drawn = []() -> std::int32_t {
+      const activity::CollectionData* data = activity::CollectionHelper::Data();
+      if (!data) return 0;
+      const auto it = data->DrawData.find(1);
+      return it != data->DrawData.end() ? it->second.totalNum : 0;
+    };
+    const std::int32_t before = drawn();
+    {
+      std::shared_ptr<activity::GachaAwardDialog> result = Shown<activity::GachaAwardDialog>("GachaAwardDialog");
+      platform::GObject* again = result && result->_moreBtn ? result->_moreBtn->Content() : nullptr;
+      if (!dd::Click(again, "the totem draw result's draw-again button")) co_return false;
+    }
+    auto again = [&] {
+      const activity::CollectionData* data = activity::CollectionHelper::Data();
+      return drawn() > before && data && !data->_needShowReward && Shown<activity::GachaAwardDialog>("GachaAwardDialog");
+    };
+    if (!co_await WaitFor(again, "the second totem draw's result")) co_return false;
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its reveal's first redraws
+    const std::int32_t after = drawn();
     if (auto result = Shown<activity::GachaAwardDialog>("GachaAwardDialog")) result->Close();
     if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("GachaAwardDialog"); },
                           "the totem draw's result to close"))
@@ -193,9 +230,34 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
       return it != data->itemCollectionDic.end() && it->second.Count >= 2;
     };
     if (!co_await WaitFor(claimed, "the set's claim answered")) co_return false;
-    done += "; the totem collection drawn once, its result closed, its album's tabs turned (" + tabs + ") and set 1 of " +
-            std::to_string(sets) + " claimed";
-    if (auto shown = ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog")) shown->Close();
+    // The first set's reward button opens its tip, which a touch anywhere closes; then the set's
+    // go button leaves the album for the draw page.
+    const auto firstSet = []() -> activity::CollectionSuitRewardItem* {
+      auto shown = Shown<activity::ActivityCollectionAwardDialog>("ActivityCollectionAwardDialog");
+      return shown && shown->_award && shown->_award->NumChildren() > 0
+                 ? dynamic_cast<activity::CollectionSuitRewardItem*>(shown->_award->GetChildAt(0))
+                 : nullptr;
+    };
+    activity::CollectionSuitRewardItem* set = firstSet();
+    if (!dd::Click(set ? set->_award : nullptr, "the first set's reward button")) co_return false;
+    set = nullptr;
+    auto tipShown = [] { return Shown<activity::ActivityCollectionSuitTipDialog>("ActivityCollectionSuitTipDialog") != nullptr; };
+    if (!co_await WaitFor(tipShown, "the set's reward tip")) co_return false;
+    // The tip listens for touches from its opening on; the finger comes a frame later.
+    co_await platform::Yield();
+    platform::Stage::Inst().Touch(nullptr);
+    if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ActivityCollectionSuitTipDialog"); },
+                          "the set's reward tip to close at a touch"))
+      co_return false;
+    set = firstSet();
+    if (!dd::Click(set ? set->_go : nullptr, "the first set's go button")) co_return false;
+    set = nullptr;
+    if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog"); },
+                          "the album to close by the set's go button"))
+      co_return false;
+    done += "; the totem collection drawn once and again from its result's draw button (draws " + std::to_string(before) +
+            " to " + std::to_string(after) + "), its result closed, its album's tabs turned (" + tabs + ") and set 1 of " +
+            std::to_string(sets) + " claimed, its reward tip opened and closed at a touch, its go button back to the draw page";
     activity::ActivityTemplateHelper::CloseAllDialog(300, 0, false);
     auto home = Home({"ActivityCollectionDialog", "ActivityCollectionAwardDialog", "GachaAwardDialog"}, "the totem collection");
     if (!co_await std::move(home)) co_return false;

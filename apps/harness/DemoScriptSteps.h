@@ -73,6 +73,9 @@ std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top);
 // A tap on the stack's mask right under `top`, as a finger taps beside a pop-up; false when no mask
 // lies there yet (MaskUnder) or it takes no tap.
 bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
+// Scrolls `list` until its item `index` is in view (`first`: as its first line), as the player's
+// drag does, and waits a frame for the cells there to be drawn.
+platform::Task<> ScrollIntoView(platform::GList& list, int index, bool first = false);
 // Waits until the main screen is back with none of `gone` open (and `also` holds), and logs it.
 platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
 // The main screen's season entry `id` once it shows unlocked with its row; null when it never does.

@@ -63,6 +63,19 @@
 
 namespace client {
 
+namespace detail_DemoScriptVisits {
+// Waits for the base screen's HUD item of building `id` (the HUD items come as the building models
+// load, a few a frame) and taps it.
+platform::Task<bool> TapHud(camp::SLBDialog& base, std::int32_t id, std::string what) {
+  auto made = [&] {
+    const auto hud = base._panel->_dict.find(id);
+    return hud != base._panel->_dict.end() && hud->second;
+  };
+  if (!co_await detail_DemoScript::WaitUntil(made, what)) co_return false;
+  co_return detail_DemoScript::Click(base._panel->_dict.find(id)->second.get(), what.c_str());
+}
+}  // namespace detail_DemoScriptVisits
+
 platform::Task<bool> DemoScript::VisitBase() {
   using detail_DemoScript::Click;
   using detail_DemoScript::Visible;
@@ -88,6 +101,7 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(world.sceneObjs.Count()) + " scene objects and " +
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
+  if (!co_await ConfirmGranary(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForCoachCamp(*base)) co_return false;
   if (!co_await BuildCoachCamp(*base)) co_return false;
@@ -117,13 +131,7 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   constexpr std::int32_t kHall = 1;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
-  // The HUD items come as the building models load, a few a frame.
-  auto hudMade = [&] {
-    const auto hud = base._panel->_dict.find(kHall);
-    return hud != base._panel->_dict.end() && hud->second;
-  };
-  if (!co_await WaitFor(hudMade, "the hall's HUD item")) co_return false;
-  if (!Click(base._panel->_dict.find(kHall)->second.get(), "the hall's HUD item")) co_return false;
+  if (!co_await detail_DemoScriptVisits::TapHud(base, kHall, "the hall's HUD item")) co_return false;
   std::shared_ptr<home::BuildingDetailDialog> detail;
   auto opened = [&] {
     detail = Visible<home::BuildingDetailDialog>("BuildingDetailDialog");
@@ -144,10 +152,55 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: building " + std::to_string(kHall) + " levelled from " + std::to_string(before) + " to " +
                   std::to_string(after) + " by its upgrade button, the server's record shown as \"" + Text(detail->_levelNum) +
                   "\"");
+  // The detail's right arrow browses on to the research building, whose next level wants a hall
+  // the account has not built yet: its upgrade button shows the condition's tip and sends nothing.
+  constexpr std::int32_t kResearch = 4;
+  for (std::size_t step = 0; step < detail->_buildings.size() && detail->_buildingId != kResearch; ++step) {
+    if (!Click(detail->_rightBtn, "the detail screen's right arrow")) co_return false;
+  }
+  if (detail->_buildingId != kResearch) co_return detail_DemoScript::Shows(false, "the research building's detail");
+  const std::string refusal = home::BuildingHelper::GetBuildingName(1) + " must reach level 5 before " +
+                              home::BuildingHelper::GetBuildingName(kResearch) + " can level up";
+  const std::int32_t researchBefore = home::BuildingHelper::GetLevel(*agent, kResearch);
+  if (!Click(detail->_upGradeBtn, "the research building's upgrade button")) co_return false;
+  if (!co_await WaitFor([&] { return TipShown(refusal); }, "the research level-up's condition tip")) co_return false;
+  core::Log::Info("[Demo] reach: the research building's detail, browsed to by the right arrow, lists its prerequisite \"" +
+                  Text(detail->_tipResearch) + "\" and its upgrade button shows \"" + refusal + "\" at level " +
+                  std::to_string(researchBefore));
   if (!Click(detail->_backBtn, "the detail screen's back button")) co_return false;
   auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
   detail.reset();
   co_return co_await WaitFor(closed, "the hall's detail screen to close");
+}
+
+platform::Task<bool> DemoScript::ConfirmGranary(camp::SLBDialog& base) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  constexpr std::int32_t kGranary = 6;
+  if (!base._panel) co_return detail_DemoScript::Shows(false, "the base screen's HUD");
+  if (!co_await detail_DemoScriptVisits::TapHud(base, kGranary, "the granary's HUD item")) co_return false;
+  std::shared_ptr<home::BuildConfirmDialog> confirm;
+  auto opened = [&] {
+    confirm = Visible<home::BuildConfirmDialog>("BuildConfirmDialog");
+    return confirm && confirm->_buildID == kGranary && confirm->_isBuilding;
+  };
+  if (!co_await WaitFor(opened, "the granary's build confirmation")) co_return false;
+  std::string conditions;
+  for (const auto& cell : confirm->_conditionDatas) {
+    conditions += (conditions.empty() ? "" : ", ") + cell.desc + (cell.isOK ? " (met)" : " (unmet)");
+  }
+  const bool met = confirm->_condOK;
+  if (!Click(confirm->_goBtn, "the granary's go button")) co_return false;
+  confirm.reset();
+  auto pointed = [&] {
+    return !ui::UIDialogManager::Instance().GetDialog("BuildConfirmDialog") &&
+           static_cast<const ui::UIDialog&>(base).state == ui::State::Visible;
+  };
+  if (!co_await WaitFor(pointed, "the base screen after the granary's go button")) co_return false;
+  core::Log::Info("[Demo] reach: the granary's build confirmation opened from its HUD item: " + conditions +
+                  (met ? "" : ", its go button back to the base screen"));
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {

@@ -4,6 +4,7 @@
 // whose first recipe is tapped and confirmed; the exchange shows its cost and reward, and its get
 // button sends the forge, whose count the server's answer brings back into the times text. The
 // exchange's back button and the tab bar's back button lead home.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/uitk/GList.h"
 #include "player/PlayerValueData.h"
 #include "ui/UIDialogManager.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 
 namespace client {
@@ -39,7 +41,50 @@ std::int32_t ForgeCount(std::int32_t recipe) {
   return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, recipe) : -1;
 }
 
+// The recipe that melts wall shards (`ItemForge` 5), offered while the bag holds more than the wall's
+// stars still need.
+constexpr std::int32_t kShardRecipe = 5;
+
 std::string TextOf(const platform::GTextField* text) { return text ? text->Text() : std::string("(none)"); }
+
+// The exchange's choose button, then the choice's row of `recipe` (its first row for 0) tapped and
+// its OK, and the wait until the exchange shows the recipe and `shown` holds (`what` names it); the
+// recipe chosen, or 0 (logged) when a step does not come.
+platform::Task<std::int32_t> ChooseRecipe(std::shared_ptr<home::WallExtraGetDialog> exchange, std::int32_t recipe,
+                                          std::function<bool()> shown, std::string what) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::PageOf;
+  using detail_DemoScript::WaitUntil;
+  if (!Click(exchange->_btnChoose, "the exchange's choose button")) co_return 0;
+  std::shared_ptr<home::ItemSelectDialog> choice;
+  int row = -1;
+  const auto offered = [&] {
+    choice = DemoScript::Visible<home::ItemSelectDialog>("ItemSelectDialog");
+    row = -1;
+    if (!choice || !choice->_list) return false;
+    for (std::size_t i = 0; i < choice->_itemForgeList.size() && row < 0; ++i) {
+      if (recipe == 0 || choice->_itemForgeList[i] == recipe) row = static_cast<int>(i);
+    }
+    return row >= 0 && choice->_list->NumChildren() > row;
+  };
+  const std::string wanted =
+      recipe == 0 ? "the exchange's recipe choice" : "the recipe choice offering recipe " + std::to_string(recipe);
+  if (!co_await WaitUntil(offered, wanted)) co_return 0;
+  const std::int32_t chosen = choice->_itemForgeList[static_cast<std::size_t>(row)];
+  const std::string cell = "the recipe choice's recipe " + std::to_string(chosen);
+  if (!detail_DemoScript::TapControl(choice->_list->GetChildAt(row), cell.c_str()) || choice->_itemForgeId != chosen) {
+    core::Log::Error("[Demo] the recipe choice did not select recipe " + std::to_string(chosen));
+    co_return 0;
+  }
+  if (!Click(choice->_getBtn, "the recipe choice's OK")) co_return 0;
+  choice.reset();
+  const auto onExchange = [&] {
+    return !ui::UIDialogManager::Instance().GetDialog("ItemSelectDialog") && exchange->_itemForgeId == chosen &&
+           PageOf(exchange->_hadItem) == 1 && shown();
+  };
+  if (!co_await WaitUntil(onExchange, what)) co_return 0;
+  co_return chosen;
+}
 
 }  // namespace detail_DemoScriptWall
 
@@ -76,30 +121,9 @@ platform::Task<bool> DemoScript::ExchangeAtWall() {
   const std::size_t offered = exchange->refactorList.size();
 
   // The recipe choice: its first recipe tapped, then its OK.
-  if (!Click(exchange->_btnChoose, "the exchange's choose button")) co_return false;
-  std::shared_ptr<home::ItemSelectDialog> choice;
-  if (!co_await WaitUntil(
-          [&] {
-            choice = Visible<home::ItemSelectDialog>("ItemSelectDialog");
-            return choice && choice->_list && choice->_list->NumChildren() > 0 && !choice->_itemForgeList.empty();
-          },
-          "the exchange's recipe choice"))
-    co_return false;
-  const std::int32_t recipe = choice->_itemForgeList.front();
-  if (!detail_DemoScript::TapControl(choice->_list->GetChildAt(0), "the recipe choice's first recipe") ||
-      choice->_itemForgeId != recipe) {
-    core::Log::Error("[Demo] the recipe choice did not select recipe " + std::to_string(recipe));
-    co_return false;
-  }
-  if (!Click(choice->_getBtn, "the recipe choice's OK")) co_return false;
-  choice.reset();
-  if (!co_await WaitUntil(
-          [&] {
-            return !ui::UIDialogManager::Instance().GetDialog("ItemSelectDialog") && exchange->_itemForgeId == recipe &&
-                   PageOf(exchange->_hadItem) == 1 && PageOf(exchange->_enough) == 0;
-          },
-          "the chosen recipe on the exchange, its cost owned"))
-    co_return false;
+  const std::int32_t recipe = co_await ChooseRecipe(
+      exchange, 0, [&] { return PageOf(exchange->_enough) == 0; }, "the chosen recipe on the exchange, its cost owned");
+  if (recipe == 0) co_return false;
   const std::string cost = TextOf(exchange->_needNum);
   const std::string reward = TextOf(exchange->_rewardNum);
   const std::string timesBefore = TextOf(exchange->_times);
@@ -113,6 +137,15 @@ platform::Task<bool> DemoScript::ExchangeAtWall() {
   core::Log::Info("[Demo] reach: wall exchange made from the wall screen's exchange button: recipe " + std::to_string(recipe) +
                   " of " + std::to_string(offered) + " chosen, cost " + cost + " for " + reward + ", times " + timesBefore +
                   " then " + TextOf(exchange->_times));
+
+  // The shard recipe: the bag holds more wall shards than the wall's stars still need, so the choice
+  // offers the recipe and the exchange shows the surplus beside its cost.
+  if (co_await ChooseRecipe(
+          exchange, kShardRecipe, [&] { return exchange->_moneyWall && exchange->_moneyWall->Visible(); },
+          "the wall shard recipe on the exchange with its surplus") == 0)
+    co_return false;
+  core::Log::Info("[Demo] reach: wall shard recipe chosen on the exchange, surplus " + TextOf(exchange->_moneyWall->num) +
+                  " shown beside its cost " + TextOf(exchange->_needNum));
 
   if (!Click(exchange->_backBtn, "the exchange's back button")) co_return false;
   exchange.reset();

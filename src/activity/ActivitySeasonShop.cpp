@@ -119,9 +119,9 @@ std::map<std::int32_t, std::int64_t> ActivityTemplateHelper::GetShopLevel(
   return spent;
 }
 
-bool ActivityTemplateHelper::ShopLevelUnlock(const std::vector<std::int32_t>* needCost,
+bool ActivityTemplateHelper::ShopLevelUnlock(std::int32_t seasonId, const std::vector<std::int32_t>* needCost,
                                              const std::map<std::int32_t, std::int64_t>& itemDic) {
-  if (!GetSeasonConfig(ActivityTemplateData::ActivitySeasonId)) return false;
+  if (!GetSeasonConfig(seasonId)) return false;
   if (!needCost || needCost->empty()) return true;
   for (std::size_t i = 0; 2 * i + 1 < needCost->size(); ++i) {
     auto it = itemDic.find((*needCost)[2 * i]);

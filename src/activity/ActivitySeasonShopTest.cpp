@@ -95,13 +95,12 @@ TEST_F(ActivitySeasonShopTest, ShopLevelsFromSpending) {
   const auto spent = H::GetShopLevel({shop->Get(1), shop->Get(2), shop->Get(3)}, 51);
   EXPECT_EQ(spent.at(501), 100 + 3000000000LL);  // summed in 64 bits
   EXPECT_EQ(spent.at(502), 50);
-  ActivityTemplateData::ActivitySeasonId = 51;
   const std::vector<std::int32_t> need = {501, 100, 502, 50};
-  EXPECT_TRUE(H::ShopLevelUnlock(&need, spent));
-  EXPECT_FALSE(H::ShopLevelUnlock(&need, {{501, 100}}));
-  EXPECT_TRUE(H::ShopLevelUnlock(nullptr, {}));
-  ActivityTemplateData::ActivitySeasonId = -1;
-  EXPECT_FALSE(H::ShopLevelUnlock(nullptr, {}));
+  EXPECT_TRUE(H::ShopLevelUnlock(51, &need, spent));
+  EXPECT_FALSE(H::ShopLevelUnlock(51, &need, {{501, 100}}));
+  EXPECT_TRUE(H::ShopLevelUnlock(51, nullptr, {}));
+  EXPECT_FALSE(H::ShopLevelUnlock(-1, nullptr, {}));
+  EXPECT_FALSE(H::ShopLevelUnlock(99, nullptr, {})) << "no such season";
 }
 
 TEST_F(ActivitySeasonShopTest, FreeAndAdvertGifts) {

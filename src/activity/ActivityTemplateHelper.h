@@ -177,7 +177,9 @@ class ActivityTemplateHelper {
   // Spent per cost item over the bought shop rows, summed in 64 bits.
   static std::map<std::int32_t, std::int64_t> GetShopLevel(const std::vector<const config::ActivityShop*>& shopItems,
                                                            std::int32_t seasonID);
-  static bool ShopLevelUnlock(const std::vector<std::int32_t>* needCost, const std::map<std::int32_t, std::int64_t>& itemDic);
+  // Whether a shop level of season `seasonId` with this need is open by the spending; none outside a known season.
+  static bool ShopLevelUnlock(std::int32_t seasonId, const std::vector<std::int32_t>* needCost,
+                              const std::map<std::int32_t, std::int64_t>& itemDic);
   // Times gift payGiftID was bought in the season's activity (any turn).
   static std::int32_t GetGiftBuyNum(std::int32_t seasonId, std::int32_t payGiftID);
   static const std::vector<std::int32_t>* GetCostIds();

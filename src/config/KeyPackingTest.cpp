@@ -169,7 +169,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                 std::to_string(t.GetRecord(12003) == t.Get(12, 3)) + "/" + std::to_string(t.Get(12, 5) == nullptr);
        },
        "30/40/1/1",
-       {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000), KpInt32(1004), KpInt32(4002)}},
+       {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000), KpInt32(1004), KpInt32(4002), KpInt32(6001)}},
       {"several rows per block key, in file order",
        typeid(config::TalentTable),
        "Talent.csv",

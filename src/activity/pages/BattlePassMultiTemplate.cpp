@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "activity/ActivityTemplateData.h"
 #include "activity/pages/BattlePassTemplate.h"
 #include "activity/pages/PageParts.h"
 #include "commerce/BattlePassData.h"
@@ -187,7 +186,7 @@ void BattlePassMultiTemplate::OnUpdate() {
 }
 
 void BattlePassMultiTemplate::Assign() {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
   const config::ActivityBattlePassTable* table = season ? season->ActivityBattlePassTable() : nullptr;
   if (!table || !table->IsLoaded() || table->RawData().empty()) return;
   _passKeys.clear();
@@ -210,7 +209,7 @@ void BattlePassMultiTemplate::SetGoods(widget::CommonCashBuyBtn* button, const s
 }
 
 void BattlePassMultiTemplate::InitBtn() {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
   const config::PayStoreTable& store = config::PayStoreTable::Instance();
   if (!season || !store.IsLoaded()) return;
   for (const config::PayStore& row : store.RawData()) {
@@ -249,7 +248,7 @@ void BattlePassMultiTemplate::ShowList() {
   _list->SetNumItems(static_cast<int>(_passKeys.size()));
   int first = 0;
   for (std::size_t i = 0; i < _passKeys.size(); ++i) {
-    const config::ActivityBattlePass* found = pass_parts::PassRow(_passKeys[i]);
+    const config::ActivityBattlePass* found = pass_parts::PassRow(SeasonID(), _passKeys[i]);
     if (!found) continue;
     const config::ActivityBattlePass& row = *found;
     bool claimable = false;
@@ -292,7 +291,7 @@ void BattlePassMultiTemplate::RenderPassItem(int index, platform::GObject* obj) 
   auto* cell = dynamic_cast<TemplateBattlePassMultiItem*>(obj);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _passKeys.size()) return;
   // A level a reload took away since the list was counted leaves its cell as it is.
-  const config::ActivityBattlePass* row = pass_parts::PassRow(_passKeys[static_cast<std::size_t>(index)]);
+  const config::ActivityBattlePass* row = pass_parts::PassRow(SeasonID(), _passKeys[static_cast<std::size_t>(index)]);
   if (!row) return;
   const config::ActivitySystemUnlock* unlock = GetSystemUnlockConfig();
   const std::int32_t colorState = unlock && !unlock->Money.empty() ? unlock->Money.front() : 1;
@@ -320,11 +319,11 @@ platform::Task<> BattlePassMultiTemplate::OpenBuyDialog(widget::CommonCashBuyBtn
   std::shared_ptr<ui::UIDialog> self = shared_from_this();
   auto opening = ui::UIHelper::OpenDialog<commerce::BuyBpTemplateDialog>();
   std::shared_ptr<commerce::BuyBpTemplateDialog> dialog = co_await opening;
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
   const std::string goods = GoodsOf(button);
   if (!dialog || !season || goods.empty()) co_return;
   dialog->AssignMulti(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(),
-                      pass_parts::PassRows(_passKeys), goods, static_cast<std::int32_t>(line));
+                      pass_parts::PassRows(SeasonID(), _passKeys), goods, static_cast<std::int32_t>(line));
 }
 
 // ---- MultiBattlePassDialog ----

@@ -149,6 +149,22 @@ TEST_F(BattlePassMultiTemplateTest, TheBackgroundButtonsCarryTheirLinesGoodsAndP
   EXPECT_EQ(page->_buyState->SelectedIndex(), 0);
 }
 
+// Opened with its season while no season or another is current, the page shows its own season's
+// pass and goods.
+TEST_F(BattlePassMultiTemplateTest, ThePageShowsTheSeasonItsArgumentNamesNotTheCurrentOne) {
+  Record(false, false);
+  for (const int current : {-1, 12}) {
+    ActivityTemplateData::ActivitySeasonId = current;
+    auto page = Open();
+    ASSERT_TRUE(page) << current;
+    EXPECT_EQ(page->_list->NumItems(), 2) << current;
+    ASSERT_TRUE(Cell(*page, 1)) << current;
+    EXPECT_EQ(page->GoodsOf(page->_buyAllBtn.get()), "bpall") << current;
+    page->Close();
+    bed_.Loop().StepFrames(2);
+  }
+}
+
 TEST_F(BattlePassMultiTemplateTest, ASingleLineWhileNeitherIsBoughtAsksFirst) {
   Record(false, false);
   auto page = Open();

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/pages/PageParts.h"
 #include "commerce/BattlePassData.h"
@@ -193,8 +192,8 @@ void BattlePassTemplate::OnUpdate() {
   if (agent && agent->Get<commerce::BattlePassData>().IsDirty()) Show();
 }
 
-const config::ActivitySeason* BattlePassTemplate::CurrentSeason() {
-  return ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+const config::ActivitySeason* BattlePassTemplate::CurrentSeason() const {
+  return ActivityTemplateHelper::GetSeasonConfig(SeasonID());
 }
 
 void BattlePassTemplate::Assign() {
@@ -235,7 +234,7 @@ void BattlePassTemplate::ShowList() {
   _list->SetNumItems(static_cast<int>(_passKeys.size()));
   int first = 0;
   for (std::size_t i = 0; i < _passKeys.size(); ++i) {
-    const config::ActivityBattlePass* found = pass_parts::PassRow(_passKeys[i]);
+    const config::ActivityBattlePass* found = pass_parts::PassRow(SeasonID(), _passKeys[i]);
     if (!found) continue;
     const config::ActivityBattlePass& row = *found;
     if (ActivityTemplateHelper::GetRewardState(row.ID, row.Index, row.Value, false, _type) == dbpt::kCanGet ||
@@ -269,7 +268,8 @@ void BattlePassTemplate::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<TemplateBattlePassItem*>(obj);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _passKeys.size()) return;
   // A level a reload took away since the list was counted leaves its cell as it is.
-  if (const config::ActivityBattlePass* row = pass_parts::PassRow(_passKeys[static_cast<std::size_t>(index)])) cell->Assign(*row);
+  if (const config::ActivityBattlePass* row = pass_parts::PassRow(SeasonID(), _passKeys[static_cast<std::size_t>(index)]))
+    cell->Assign(*row);
 }
 
 void BattlePassTemplate::ClickBuy() { OpenBuyBPDialog().Forget(); }
@@ -280,7 +280,8 @@ platform::Task<> BattlePassTemplate::OpenBuyBPDialog() {
   std::shared_ptr<commerce::BuyBpTemplateDialog> dialog = co_await opening;
   const config::ActivitySeason* season = CurrentSeason();
   if (!dialog || !season) co_return;
-  dialog->Assign(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), pass_parts::PassRows(_passKeys));
+  dialog->Assign(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(),
+                 pass_parts::PassRows(SeasonID(), _passKeys));
 }
 
 // ---- HalloweenBPDialog ----
@@ -317,8 +318,8 @@ void HalloweenBPDialog::OnUpdate() {
 
 // ---- pass_parts ----
 
-const config::ActivityBattlePass* pass_parts::PassRow(const PassKey& key) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+const config::ActivityBattlePass* pass_parts::PassRow(std::int32_t seasonId, const PassKey& key) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   const config::ActivityBattlePassTable* table = season ? season->ActivityBattlePassTable() : nullptr;
   if (!table || !table->IsLoaded()) return nullptr;
   // A pass has a few dozen levels: the key is found by a walk.
@@ -328,10 +329,10 @@ const config::ActivityBattlePass* pass_parts::PassRow(const PassKey& key) {
   return nullptr;
 }
 
-std::vector<const config::ActivityBattlePass*> pass_parts::PassRows(const std::vector<PassKey>& keys) {
+std::vector<const config::ActivityBattlePass*> pass_parts::PassRows(std::int32_t seasonId, const std::vector<PassKey>& keys) {
   std::vector<const config::ActivityBattlePass*> rows;
   for (const PassKey& key : keys) {
-    if (const config::ActivityBattlePass* row = PassRow(key)) rows.push_back(row);
+    if (const config::ActivityBattlePass* row = PassRow(seasonId, key)) rows.push_back(row);
   }
   return rows;
 }

@@ -46,11 +46,11 @@ struct PassKey {
   std::int32_t index = 0;
   friend bool operator==(const PassKey&, const PassKey&) = default;
 };
-// The current season's (ActivityTemplateData::ActivitySeasonId) pass row of that key as its table
-// holds it now; none without the season, its loaded pass table or the row.
-const config::ActivityBattlePass* PassRow(const PassKey& key);
+// Season `seasonId`'s pass row of that key as its table holds it now; none without the season,
+// its loaded pass table or the row.
+const config::ActivityBattlePass* PassRow(std::int32_t seasonId, const PassKey& key);
 // The rows of `keys` in their order, those a reload took away left out.
-std::vector<const config::ActivityBattlePass*> PassRows(const std::vector<PassKey>& keys);
+std::vector<const config::ActivityBattlePass*> PassRows(std::int32_t seasonId, const std::vector<PassKey>& keys);
 }  // namespace pass_parts
 
 // One level row: the free cell, the two paid cells and three progress segments.
@@ -119,7 +119,8 @@ class BattlePassTemplate : public TemplateDialog {
   pbproto::BattlePassType _type = pbproto::BattlePassType::BattlePassActivity;
 
  protected:
-  static const config::ActivitySeason* CurrentSeason();
+  // The page's own season (its open argument's), else the current one.
+  const config::ActivitySeason* CurrentSeason() const;
 
  private:
   void ShowState();

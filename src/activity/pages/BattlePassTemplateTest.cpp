@@ -151,6 +151,24 @@ TEST_F(BattlePassTemplateTest, ALevelRenderAfterAReloadOfThePassTableDrawsTheNew
   EXPECT_EQ(Row(*page, 2)->_pass->Award1, (std::vector<std::int32_t>{501, 3})) << "level 3 is gone: its cell is left as drawn";
 }
 
+// A page opened with its season shows that season's pass whatever season is current: no
+// current season (a pass page opened first) and another season current (another season's page
+// opened before it).
+TEST_F(BattlePassTemplateTest, ThePageShowsTheSeasonItsArgumentNamesNotTheCurrentOne) {
+  for (const int current : {-1, 12}) {
+    ActivityTemplateData::ActivitySeasonId = current;
+    auto page = Open<BattlePassTemplate>("BattlePassTemplate", 3);
+    ASSERT_TRUE(page) << current;
+    EXPECT_EQ(Ids(*page), (std::vector<int>{6003, 6003, 6003, 7003})) << current;
+    EXPECT_EQ(page->_list->NumItems(), 4) << current;
+    ASSERT_TRUE(Row(*page, 0)) << current;
+    EXPECT_EQ(Row(*page, 0)->_pass->Award1, (std::vector<std::int32_t>{501, 1})) << current;
+    EXPECT_EQ(page->_buyBtn->Content()->Title(), widget::CashPriceText(1200)) << current;
+    page->Close();
+    bed_.Loop().StepFrames(2);
+  }
+}
+
 TEST_F(BattlePassTemplateTest, RewardStatesComeFromThePushedRecord) {
   Record(2, "1");
   auto page = Open<BattlePassTemplate>("BattlePassTemplate", 3);

@@ -449,7 +449,7 @@ void ShopTemplate1::Refresh(bool force) {
 }
 
 void ShopTemplate1::SetData() {
-  const config::ActivitySeason* season = dst::Season(ActivityTemplateData::ActivitySeasonId);
+  const config::ActivitySeason* season = dst::Season(SeasonID());
   const config::ActivityShopLevelTable* levels = season ? season->ActivityShopLevelTable() : nullptr;
   const config::ActivityShopTable* shops = dst::ShopTable(season);
   if (!season || !levels || !levels->IsLoaded() || !shops) return;
@@ -487,7 +487,7 @@ void ShopTemplate1::SetUnLockLevel() {
   std::int32_t count = 0;
   for (std::int32_t id : levelIds) {
     const config::ActivityShopLevel* level = levels->Get(id);
-    const bool unlocked = ActivityTemplateHelper::ShopLevelUnlock(level ? &level->CostNum : nullptr, itemDic);
+    const bool unlocked = ActivityTemplateHelper::ShopLevelUnlock(SeasonID(), level ? &level->CostNum : nullptr, itemDic);
     _levelUnlock.push_back(unlocked);
     if (level && !level->CostNum.empty() && std::find(cost.begin(), cost.end(), level->CostNum[0]) == cost.end()) {
       cost.push_back(level->CostNum[0]);
@@ -540,7 +540,7 @@ void ShopTemplate1::RenderItem(int index, platform::GObject* cell) {
   auto* item = dynamic_cast<TemplateShopItem*>(cell);
   const std::vector<const config::ActivityShop*>* goods = LevelGoods();
   if (!item || !goods || index < 0 || static_cast<std::size_t>(index) >= goods->size()) return;
-  item->Assign(*(*goods)[static_cast<std::size_t>(index)], ActivityTemplateData::ActivitySeasonId);
+  item->Assign(*(*goods)[static_cast<std::size_t>(index)], SeasonID());
   const std::size_t level = static_cast<std::size_t>(curLevel - 1);
   item->ShowUnlock(curLevel >= 1 && level < _levelUnlock.size() && _levelUnlock[level]);
 }

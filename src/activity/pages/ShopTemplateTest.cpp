@@ -289,6 +289,23 @@ TEST_F(LevelledShopTest, ItOpensOnTheLastUnlockedLevelAndTipsWhenTheNextOpens) {
   EXPECT_EQ(Cell(page->_list, 0)->_unlock->SelectedIndex(), 0);
 }
 
+// The page shows the levels of the season its argument names, with no season current (the
+// levelled shop opened first) or another one (another season's page opened before it).
+TEST_F(LevelledShopTest, ThePageShowsTheLevelsOfTheSeasonItsArgumentNames) {
+  for (const int current : {-1, 12}) {
+    ActivityTemplateData::ActivitySeasonId = current;
+    auto page = Open<ShopTemplate1>("ShopTemplate1", ActParam(11));
+    ASSERT_TRUE(page) << current;
+    EXPECT_EQ(page->_stateList->NumItems(), 3) << current;
+    EXPECT_EQ(page->curLevel, 2) << current;
+    EXPECT_EQ(page->_desc->Text(), "spent 150/300 for level 3") << current;
+    ASSERT_EQ(page->_list->NumItems(), 1) << current;
+    EXPECT_EQ(Cell(page->_list, 0)->SeasonId, 11) << current;
+    page->Close();
+    bed_.Loop().StepFrames(2);
+  }
+}
+
 TEST_F(LevelledShopTest, SpendingOfEveryPriceItemCountsInTheText) {
   // Goods 2 bought once at 100 of item 5 and goods 4 at 50 of item 501: 150 beside the 150.
   bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,

@@ -74,6 +74,11 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     e[page] = Given(activity::ActParam(kRebateSeason));
     e[page].cues = kRebateRuns;
   }
+  // The second rebate page in the days after the spending, when the rebate is paid out (the
+  // season ended an hour ago and closes within a day): it shows the whole spending and the rebate
+  // to claim; the season runs again for the screens after it.
+  e["AliceDiamondReturnDialog"].cues = {"rebate-pays-out"};
+  e["AliceDiamondReturnDialog"].leaveCues = kRebateRuns;
   e["DiamondBuyRecordDialog"].host = "DiamondReturnDialog";
   e["AliceDiamondBuyRecordDialog"].host = "AliceDiamondReturnDialog";
   for (const char* record : {"DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) e[record].cues = kRebateRuns;
@@ -88,6 +93,10 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
   // The floor's reward list, as the board's info button opens it: the chosen jade ring first, then
   // the floor's finds.
   e["DigTreasureRewardDialog"].host = "DigTreasureTemplate";
+  // The levelled shop over the farm season, the season of the sample whose shop has levels (one,
+  // open from the start, with both of the farm's goods).
+  e["ShopTemplate1"] = Given(activity::ActParam(kFarmSeason));
+  e["ShopTemplate1"].cues = {"farm-season-opens"};
   // A growing hen in the farm's first slot, as the farm cell opens its detail: the farm season's
   // entry made it the current season, and the farm push brought the hen ten minutes ago.
   e["ChickenDetailDialog"] = Given(std::int32_t{0});

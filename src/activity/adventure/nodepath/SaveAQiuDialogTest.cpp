@@ -203,6 +203,28 @@ TEST_F(SaveAQiuDialogTest, ClosingThePageMidWalkEndsTheWalkWithoutAnEnterRequest
   EXPECT_FALSE(page->OpenStep.has_value());
 }
 
+// A fight's rewards are the data node's to show, not the page's: they open after their wait with
+// the page argument the page left behind, although the page closed during the wait.
+TEST_F(SaveAQiuDialogTest, AFightsRewardsShowAfterTheirWaitThoughThePageClosedMeanwhile) {
+  SaveAQiuHelper::actParam = ActParam(Bed::kSeason + 1);
+  auto page = OpenWithPath();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(SaveAQiuHelper::actParam.seasonID, Bed::kSeason) << "set when the page was made";
+  bed_.Data().WaitTime = 500;
+  ASSERT_TRUE(
+      bed_.Deliver("ActivitySaveBeatNotify",
+                   R"({"Damage": 40, "infoList": [{"ItemID": 601, "Num": 1}], "MonsterID": 8, "ShowType": "ItemShowSaveAQiu"})"));
+  page->Close();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); }));
+  EXPECT_TRUE(NodePathCongratulations::shown.empty()) << "still waiting";
+  bed_.Loop().StepFrames(45);
+  ASSERT_EQ(NodePathCongratulations::shown.size(), 1u);
+  EXPECT_EQ(NodePathCongratulations::shown[0].monsterId, 8);
+  EXPECT_EQ(NodePathCongratulations::shown[0].damage, 40);
+  EXPECT_TRUE(Bed::IsOpen(SaveAQiuData::kCongratulationsDialog));
+  EXPECT_EQ(SaveAQiuHelper::actParam.seasonID, Bed::kSeason) << "kept after the page closed";
+}
+
 TEST_F(SaveAQiuDialogTest, TheSkipSwitchWalksInNoTime) {
   auto page = OpenWithPath();
   ASSERT_TRUE(page);
