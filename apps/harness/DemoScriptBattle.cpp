@@ -33,10 +33,12 @@
 #include "modes/chapter/ChapterHelper.h"
 #include "modes/tower/TowerHelper.h"
 #include "platform/engine/Time.h"
+#include "platform/native/DesktopNativeSdk.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Touches.h"
 #include "player/AdditionData.h"
+#include "sdk/ADSDKHelper.h"
 
 namespace client {
 
@@ -119,6 +121,34 @@ struct ChooseSeveralLook {
   bool autoTried = false;
 };
 
+// The local peer, as the platform module's calls reach it; null when another module answers.
+platform::DesktopNativeSdk* LocalPeer() {
+  return dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
+}
+
+// The tour's first two adverts fail as a device's advert SDK fails them: the first finds no fill
+// (no video to show), the second loads and fails to show; every advert after them plays.
+enum class AdvertFault { NoFill, NotShown, None };
+int& FailedAdverts() {
+  static int failed = 0;
+  return failed;
+}
+AdvertFault NextAdvertFault() {
+  switch (FailedAdverts()) {
+    case 0:
+      return AdvertFault::NoFill;
+    case 1:
+      return AdvertFault::NotShown;
+    default:
+      return AdvertFault::None;
+  }
+}
+// Sets the local peer to fail the next advert by `fault` (or to play it).
+void SetAdvertFault(platform::DesktopNativeSdk& peer, AdvertFault fault) {
+  peer.settings.adLoadFails = fault == AdvertFault::NoFill;
+  peer.settings.adShowFails = fault == AdvertFault::NotShown;
+}
+
 ChooseSeveralLook& ChooseSeveralLookOf(const battle::BattleWorld& world) {
   static ChooseSeveralLook look;
   const std::weak_ptr<const void> token = world.LifeToken();
@@ -154,16 +184,28 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
       core::Log::Info("[Demo] tap card 1 of the choose-several offer again to put it back");
       TapControl(first);
       return true;
-    case 3:
+    case 3: {
       look.putBack = panel.ChosenCards().empty();
       look.drawsBefore = world.ADRefreshCardCount;
+      platform::DesktopNativeSdk* peer = LocalPeer();
+      const AdvertFault fault = peer ? NextAdvertFault() : AdvertFault::None;
+      if (peer) SetAdvertFault(*peer, fault);
       look.step = panel.adComp && panel.adComp->_adBtn && panel.adComp->_adBtn->IsOnStageVisible() &&
                           Click(panel.adComp->_adBtn, "the choose-several offer's advert button")
-                      ? 4
+                      ? (fault != AdvertFault::None ? 6 : 4)
                       : 5;
+      if (look.step == 6) ++FailedAdverts();
+      if (peer && look.step != 6) SetAdvertFault(*peer, AdvertFault::None);
+      look.frames = 0;
       return true;
+    }
     case 4:
-      // The advert plays over frames before its reward draws the cards again.
+      // The advert plays over frames before its reward draws the cards again. A second tap while
+      // it is on its way, as an impatient finger gives it, starts no second advert.
+      if (look.frames == 0 && sdk::AdSDK::Instance().videoAd && sdk::AdSDK::Instance().videoAd->IsShow() && panel.adComp &&
+          panel.adComp->_adBtn && panel.adComp->_adBtn->IsOnStageVisible()) {
+        Click(panel.adComp->_adBtn, "the choose-several offer's advert button again while its advert is on its way");
+      }
       look.redrawn = world.ADRefreshCardCount > look.drawsBefore;
       if (!look.redrawn && ++look.frames <= 600) return true;
       look.step = 5;
@@ -176,6 +218,23 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
                         ", card put back " + (look.putBack ? "yes" : "no") + ", drawn again " + (look.redrawn ? "yes" : "no"));
       }
       return true;
+    case 6: {
+      // A failed advert: the offer's cards stay, and the button is tapped again.
+      const std::shared_ptr<sdk::VideoAd>& ad = sdk::AdSDK::Instance().videoAd;
+      if (ad && ad->IsShow() && ++look.frames <= 600) return true;
+      if (platform::DesktopNativeSdk* peer = LocalPeer()) SetAdvertFault(*peer, AdvertFault::None);
+      const bool failed = ad && ad->status() == sdk::AdStatus::Error && !ad->result();
+      const char* what = FailedAdverts() == 1 ? "found no fill" : "loaded and failed to show";
+      if (failed && world.ADRefreshCardCount == look.drawsBefore) {
+        core::Log::Info(std::string("[Demo] reach: the choose-several offer's advert ") + what + ": its cards not drawn again");
+      } else {
+        core::Log::Warn(std::string("[Demo] the choose-several offer's advert that ") + what + ": failed " +
+                        (failed ? "yes" : "no") + ", cards drawn again " +
+                        (world.ADRefreshCardCount > look.drawsBefore ? "yes" : "no"));
+      }
+      look.step = 3;
+      return true;
+    }
     default:
       return false;
   }

@@ -48,6 +48,7 @@
 #include "modes/temple/TempleDialog.h"
 #include "net/messages/enums.pb.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/native/DesktopNativeSdk.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -157,7 +158,24 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
     target = "draw limit " + std::to_string(first ? first->DrawLimit : 0) + ", " + std::to_string(cell->itemWraps.size()) +
              " free items, limit \"" + Text(cell->_limit) + "\"";
     target += ", " + co_await TapSevenDayTargetRewards(*cell);
-    if (cell->_buyBtn && cell->_buyBtn->Content()) Click(cell->_buyBtn->Content(), "the first target's buy button");
+    // The platform's pay limit refuses this purchase, as a minor's account meets it: the local
+    // peer answers the limit check "limited", and nothing is paid. Later purchases pass it.
+    auto* peer = dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
+    const std::size_t checksBefore = peer ? peer->CallsTo("QZAntiAddiction", "limitPay").size() : 0;
+    const std::size_t paysBefore = peer ? peer->CallsTo("QZCombine", "doPay").size() : 0;
+    if (peer) peer->settings.limitPayStatus = "1";
+    if (cell->_buyBtn && cell->_buyBtn->Content() && Click(cell->_buyBtn->Content(), "the first target's buy button") && peer) {
+      auto checked = [&] { return peer->CallsTo("QZAntiAddiction", "limitPay").size() > checksBefore; };
+      const bool limited = co_await WaitFor(checked, "the pay limit's check of the target's purchase");
+      peer->settings.limitPayStatus = "0";
+      if (!limited) co_return false;
+      co_await platform::Yield();
+      co_await platform::Yield();
+      if (peer->CallsTo("QZCombine", "doPay").size() != paysBefore)
+        co_return Shows(false, "the purchase the pay limit refused unpaid");
+      target += ", its purchase refused by the pay limit";
+    }
+    if (peer) peer->settings.limitPayStatus = "0";
   }
   co_await platform::Yield();
   const int gifts = co_await openPage(activity::Day7RankDialog::kPageGift, ranking->giftList, "gift page");

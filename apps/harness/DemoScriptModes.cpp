@@ -23,6 +23,7 @@
 #include "item/ItemData.h"
 #include "modes/AssistNavDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/chapter/ChapterData.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
@@ -202,9 +203,21 @@ platform::Task<bool> DemoScript::PlayTemple() {
 
 platform::Task<bool> DemoScript::PlaySection() {
   using detail_DemoScript::PlayBattle;
+  using detail_DemoScript::Shows;
   using detail_DemoScript::WaitFor;
   // The chapter battle, won; then the next section, which the sample line-up loses.
   if (!co_await PlayBattle(modes::ChapterHelper::CurSection(), 1, "the chapter battle")) co_return false;
+  // The win's record closes the sample's chapter 1 (its last section passed): the chapter is
+  // finished, and the next section opens chapter 2.
+  if (core::GameAgent* agent = core::GameAgent::Default()) {
+    const auto& chapters = agent->Get<modes::ChapterData>();
+    if (chapters.lastChapterId != 1 || chapters.currentChapterId != 2) {
+      co_return Shows(false, "chapter 1 finished by the chapter battle's win");
+    }
+    core::Log::Info("[Demo] reach: chapter 1 finished by the chapter battle's win: section " +
+                    std::to_string(chapters.lastSectionId) + " passed, chapter 2 opened at section " +
+                    std::to_string(chapters.currentSectionId));
+  }
   if (!co_await PlayBattle(detail_DemoScript::kLosingMap, -1, "the losing map")) co_return false;
   // The idle battle behind the main screen fights its waves: enemies come and its heroes shoot.
   core::GameAgent* agent = core::GameAgent::Default();
