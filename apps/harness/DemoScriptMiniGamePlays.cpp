@@ -274,11 +274,12 @@ bool ResultShown(const minigame::MiniGameTemplateDialog& game) {
 
 // The offered card to take: the first weapon whose skill the hero does not carry yet, else the
 // first upgrade that puts a buff on the chain which its skill's hits do not bring yet, else the
-// first card.
+// first upgrade that gives its skill a special ability while it has none, else the first card.
 int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
   const minigame::MiniGame75Hero* hero = minigame::MiniGame75Helper::Get().Hero();
   if (!hero || !hero->SkillMgr) return 0;
   int buffing = -1;
+  int special = -1;
   for (std::size_t i = 0; i < panel.cardsList.size(); ++i) {
     const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(panel.cardsList[i]);
     if (!prop) continue;
@@ -287,8 +288,10 @@ int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
     if (prop->AddType != 0 && prop->NegativeBuffType != 0 && skill && buffing < 0 &&
         std::find(skill->BuffTypes.begin(), skill->BuffTypes.end(), prop->NegativeBuffType) == skill->BuffTypes.end())
       buffing = static_cast<int>(i);
+    if (prop->AddType != 0 && prop->SpecialSkill != 0 && skill && skill->SpecialSkill == 0 && special < 0)
+      special = static_cast<int>(i);
   }
-  return buffing >= 0 ? buffing : 0;
+  return buffing >= 0 ? buffing : special >= 0 ? special : 0;
 }
 
 // A finger's stroke on `area` from the centre of `from` to the centre of `to`, moved over frames
