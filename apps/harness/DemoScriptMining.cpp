@@ -5,6 +5,7 @@
 // panel, taps the fight button with the second mining line-up (the first holds the player's own pit) and goes on past the line-up
 // question; the server's fight result is replayed to its result dialog, which the tour closes by the mask beside it, and it goes
 // back home.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "player/PlayerData.h"
 #include "quest/MsgDialog.h"
 #include "quest/NoticeDialog.h"
 #include "replay/ui/CombatGameOverDialog.h"
@@ -94,7 +96,7 @@ platform::Task<bool> DemoScript::ClaimMinersCrate(std::shared_ptr<contest::LodeC
 // opens the fight screen on its occupation page, whose button sends the chosen line-up to it
 // (answered by lode.json: the pit is the player's); then the player's own first pit opens the
 // screen on its recall page, whose renewal button extends the stay and whose button calls the
-// line-up home (the pit is free again).
+// line-up home (the pit is free again); last, Dee's pit is scouted.
 platform::Task<bool> DemoScript::OccupyAndRecallPits() {
   using detail_DemoScript::Click;
   using detail_DemoScript::TapControl;
@@ -168,9 +170,30 @@ platform::Task<bool> DemoScript::OccupyAndRecallPits() {
   if (!Click(fight->_fight, "the recall page's button")) co_return false;
   fight.reset();
   if (!co_await WaitUntil([&] { return closed() && free(ownPit()); }, "the own pit free again")) co_return false;
+  // Dee's pit, not scouted yet: the fight screen's scout button pays the scout (the bag's gems),
+  // answered with Dee's line-up and the player on the pit's scout list.
+  const auto deePit = []() -> contest::PitItem* {
+    auto pits = Visible<contest::PitDialog>(contest::PitDialog::DialogName);
+    return pits && pits->list ? pits->list->pits[2] : nullptr;
+  };
+  const auto scouted = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const contest::MiningSlot* slot = agent ? agent->Get<contest::LodeData>().FindSlot(3, 1) : nullptr;
+    const pbproto::MiningPlayerInfo* pit = slot ? slot->Pit(2) : nullptr;
+    if (!pit) return false;
+    const std::string& me = agent->Get<player::PlayerData>().GetPlayerUID();
+    return std::find(pit->DetectionList.begin(), pit->DetectionList.end(), me) != pit->DetectionList.end();
+  };
+  if (scouted() || !TapControl(deePit(), "Dee's pit")) co_return detail_DemoScript::Shows(false, "Dee's pit, not scouted yet");
+  if (!co_await WaitUntil(onPage(0), "Dee's pit's fight page")) co_return false;
+  if (!Click(fight->_check, "the fight page's scout button")) co_return false;
+  if (!co_await WaitUntil(scouted, "Dee's pit scouted")) co_return false;
+  if (!Click(fight->_backBtn, "the fight screen's back button")) co_return false;
+  fight.reset();
+  if (!co_await WaitUntil(closed, "the fight screen closed")) co_return false;
   core::Log::Info("[Demo] reach: mining pits occupied and recalled: the free pit of the gold vein taken by " + holder +
                   " with the chosen line-up from the fight screen's occupation page, the player's first pit " + renewal +
-                  " from its renewal button and called home from its recall page");
+                  " from its renewal button and called home from its recall page, Dee's pit scouted from its fight page");
   co_return true;
 }
 
