@@ -33,6 +33,7 @@
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "minigame/gridroom/Joystick.h"
@@ -948,6 +949,36 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   }
   group->OnClickCard(h1);
   co_await platform::Yield();
+  // h1's card tapped again takes h1 off its seat, a third tap seats h1 again; then a tap on the
+  // seated model takes h1 off from its seat, and the card seats h1 once more, in the same seat.
+  const auto seatOf = [&] { return group->Data() ? group->Data()->GetSeateID(std::string("h1")) : 0; };
+  const std::int32_t seat = seatOf();
+  // The list sorts the seated heroes first: h1's card is looked up by the hero it shows.
+  const auto cardTap = [&](const char* what) {
+    platform::GObject* card = nullptr;
+    for (int i = 0; i < group->_list->NumChildren() && !card; ++i) {
+      auto* cell = dynamic_cast<minigame::EvilGroupCardComponent*>(group->_list->GetChildAt(i));
+      if (cell && cell->_info.UID() == "h1") card = cell;
+    }
+    return TapControl(card, what);
+  };
+  if (seat < 1 || static_cast<std::size_t>(seat) > group->_heros.size())
+    co_return Shows(false, "h1 seated in the grid room's line-up");
+  if (!cardTap("h1's card of the grid room's line-up, seated")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == 0; }, "h1 off its seat by its card")) co_return false;
+  if (!cardTap("h1's card of the grid room's line-up, not seated")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == seat; }, "h1 seated again by its card")) co_return false;
+  const auto model = [&] {
+    platform::GLoader3D* loader = group->_heros[static_cast<std::size_t>(seat - 1)]->_modelLoader;
+    return loader && loader->Visible() && loader->Touchable() ? loader : nullptr;
+  };
+  if (!co_await WaitFor([&] { return model() != nullptr; }, "h1's model on its seat")) co_return false;
+  if (!TapControl(model(), "h1's model on its seat")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == 0; }, "h1 off its seat by its model")) co_return false;
+  if (!cardTap("h1's card of the grid room's line-up, taken off")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == seat; }, "h1 seated once more by its card")) co_return false;
+  core::Log::Info("[Demo] reach: grid room line-up's seat changed by taps: h1 taken off by its card and by its model on seat " +
+                  std::to_string(seat) + ", seated again by its card each time");
   if (!Click(group->_matchBtn, "the line-up's match button")) co_return false;
   std::shared_ptr<minigame::EvilDialog> game;
   auto firstStage = [&] {
