@@ -954,6 +954,10 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   const auto seatOf = [&] { return group->Data() ? group->Data()->GetSeateID(std::string("h1")) : 0; };
   const std::int32_t seat = seatOf();
   // The list sorts the seated heroes first: h1's card is looked up by the hero it shows.
+  // A seat change is drawn at the screen's next update: a few frames pass after each.
+  const auto settle = []() -> platform::Task<> {
+    for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  };
   const auto cardTap = [&](const char* what) {
     platform::GObject* card = nullptr;
     for (int i = 0; i < group->_list->NumChildren() && !card; ++i) {
@@ -966,8 +970,10 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
     co_return Shows(false, "h1 seated in the grid room's line-up");
   if (!cardTap("h1's card of the grid room's line-up, seated")) co_return false;
   if (!co_await WaitFor([&] { return seatOf() == 0; }, "h1 off its seat by its card")) co_return false;
+  co_await settle();
   if (!cardTap("h1's card of the grid room's line-up, not seated")) co_return false;
   if (!co_await WaitFor([&] { return seatOf() == seat; }, "h1 seated again by its card")) co_return false;
+  co_await settle();
   const auto model = [&] {
     platform::GLoader3D* loader = group->_heros[static_cast<std::size_t>(seat - 1)]->_modelLoader;
     return loader && loader->Visible() && loader->Touchable() ? loader : nullptr;
@@ -975,8 +981,10 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   if (!co_await WaitFor([&] { return model() != nullptr; }, "h1's model on its seat")) co_return false;
   if (!TapControl(model(), "h1's model on its seat")) co_return false;
   if (!co_await WaitFor([&] { return seatOf() == 0; }, "h1 off its seat by its model")) co_return false;
+  co_await settle();
   if (!cardTap("h1's card of the grid room's line-up, taken off")) co_return false;
   if (!co_await WaitFor([&] { return seatOf() == seat; }, "h1 seated once more by its card")) co_return false;
+  co_await settle();
   core::Log::Info("[Demo] reach: grid room line-up's seat changed by taps: h1 taken off by its card and by its model on seat " +
                   std::to_string(seat) + ", seated again by its card each time");
   if (!Click(group->_matchBtn, "the line-up's match button")) co_return false;
