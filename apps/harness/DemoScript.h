@@ -809,6 +809,7 @@ class DemoScript {
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,
   // closes it, logs its reach line and goes back home.
   static platform::Task<bool> FightForMiningPit();
+  static platform::Task<bool> OccupyAndRecallPits();
   // In the mining gift shop (DemoScriptMining.cpp): taps the free crate's get button and waits for
   // the server's pay records to count the claim, then logs its reach line.
   static platform::Task<bool> ClaimMinersCrate(std::shared_ptr<contest::LodeCashDialog> shop);

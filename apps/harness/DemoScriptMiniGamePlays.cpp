@@ -33,6 +33,7 @@
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "minigame/gridroom/Joystick.h"
@@ -274,11 +275,12 @@ bool ResultShown(const minigame::MiniGameTemplateDialog& game) {
 
 // The offered card to take: the first weapon whose skill the hero does not carry yet, else the
 // first upgrade that puts a buff on the chain which its skill's hits do not bring yet, else the
-// first card.
+// first upgrade that gives its skill a special ability while it has none, else the first card.
 int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
   const minigame::MiniGame75Hero* hero = minigame::MiniGame75Helper::Get().Hero();
   if (!hero || !hero->SkillMgr) return 0;
   int buffing = -1;
+  int special = -1;
   for (std::size_t i = 0; i < panel.cardsList.size(); ++i) {
     const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(panel.cardsList[i]);
     if (!prop) continue;
@@ -287,8 +289,10 @@ int CardToTake(const minigame::MiniGame75TowerSkillBuildDialog& panel) {
     if (prop->AddType != 0 && prop->NegativeBuffType != 0 && skill && buffing < 0 &&
         std::find(skill->BuffTypes.begin(), skill->BuffTypes.end(), prop->NegativeBuffType) == skill->BuffTypes.end())
       buffing = static_cast<int>(i);
+    if (prop->AddType != 0 && prop->SpecialSkill != 0 && skill && skill->SpecialSkill == 0 && special < 0)
+      special = static_cast<int>(i);
   }
-  return buffing >= 0 ? buffing : 0;
+  return buffing >= 0 ? buffing : special >= 0 ? special : 0;
 }
 
 // A finger's stroke on `area` from the centre of `from` to the centre of `to`, moved over frames
@@ -945,6 +949,44 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   }
   group->OnClickCard(h1);
   co_await platform::Yield();
+  // h1's card tapped again takes h1 off its seat, a third tap seats h1 again; then a tap on the
+  // seated model takes h1 off from its seat, and the card seats h1 once more, in the same seat.
+  const auto seatOf = [&] { return group->Data() ? group->Data()->GetSeateID(std::string("h1")) : 0; };
+  const std::int32_t seat = seatOf();
+  // The list sorts the seated heroes first: h1's card is looked up by the hero it shows.
+  // A seat change is drawn at the screen's next update: a few frames pass after each.
+  const auto settle = []() -> platform::Task<> {
+    for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  };
+  const auto cardTap = [&](const char* what) {
+    platform::GObject* card = nullptr;
+    for (int i = 0; i < group->_list->NumChildren() && !card; ++i) {
+      auto* cell = dynamic_cast<minigame::EvilGroupCardComponent*>(group->_list->GetChildAt(i));
+      if (cell && cell->_info.UID() == "h1") card = cell;
+    }
+    return TapControl(card, what);
+  };
+  if (seat < 1 || static_cast<std::size_t>(seat) > group->_heros.size())
+    co_return Shows(false, "h1 seated in the grid room's line-up");
+  if (!cardTap("h1's card of the grid room's line-up, seated")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == 0; }, "h1 off its seat by its card")) co_return false;
+  co_await settle();
+  if (!cardTap("h1's card of the grid room's line-up, not seated")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == seat; }, "h1 seated again by its card")) co_return false;
+  co_await settle();
+  const auto model = [&] {
+    platform::GLoader3D* loader = group->_heros[static_cast<std::size_t>(seat - 1)]->_modelLoader;
+    return loader && loader->Visible() && loader->Touchable() ? loader : nullptr;
+  };
+  if (!co_await WaitFor([&] { return model() != nullptr; }, "h1's model on its seat")) co_return false;
+  if (!TapControl(model(), "h1's model on its seat")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == 0; }, "h1 off its seat by its model")) co_return false;
+  co_await settle();
+  if (!cardTap("h1's card of the grid room's line-up, taken off")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() == seat; }, "h1 seated once more by its card")) co_return false;
+  co_await settle();
+  core::Log::Info("[Demo] reach: grid room line-up's seat changed by taps: h1 taken off by its card and by its model on seat " +
+                  std::to_string(seat) + ", seated again by its card each time");
   if (!Click(group->_matchBtn, "the line-up's match button")) co_return false;
   std::shared_ptr<minigame::EvilDialog> game;
   auto firstStage = [&] {

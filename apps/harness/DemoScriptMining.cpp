@@ -5,6 +5,7 @@
 // panel, taps the fight button with the second mining line-up (the first holds the player's own pit) and goes on past the line-up
 // question; the server's fight result is replayed to its result dialog, which the tour closes by the mask beside it, and it goes
 // back home.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,9 +25,11 @@
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
 #include "home/ui/WorldDialog.h"
+#include "item/ItemUseDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "player/PlayerData.h"
 #include "quest/MsgDialog.h"
 #include "quest/NoticeDialog.h"
 #include "replay/ui/CombatGameOverDialog.h"
@@ -86,6 +89,111 @@ platform::Task<bool> DemoScript::ClaimMinersCrate(std::shared_ptr<contest::LodeC
     co_return false;
   core::Log::Info("[Demo] reach: mining gift shop's free crate claimed from its get button: " +
                   detail_DemoScriptMining::PayStoreCells(*shop));
+  co_return true;
+}
+
+// On the gold vein's pits: the free pit below the top three (the pits' list)
+// opens the fight screen on its occupation page, whose button sends the chosen line-up to it
+// (answered by lode.json: the pit is the player's); then the player's own first pit opens the
+// screen on its recall page, whose renewal button extends the stay and whose button calls the
+// line-up home (the pit is free again); last, Dee's pit is scouted.
+platform::Task<bool> DemoScript::OccupyAndRecallPits() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  // The pit cells are found again at each look: a pit's push draws the pits anew.
+  const auto freePit = [] {
+    auto pits = Visible<contest::PitDialog>(contest::PitDialog::DialogName);
+    platform::GList* others = pits && pits->list ? pits->list->list : nullptr;
+    return others && others->NumChildren() > 0 ? dynamic_cast<contest::PitItem*>(others->GetChildAt(0)) : nullptr;
+  };
+  const auto ownPit = []() -> contest::PitItem* {
+    auto pits = Visible<contest::PitDialog>(contest::PitDialog::DialogName);
+    return pits && pits->list ? pits->list->pits[0] : nullptr;
+  };
+  // A pit's `state` page 1 marks it free, its `me` page 1 the player's.
+  const auto free = [](const contest::PitItem* pit) { return pit && pit->state && pit->state->SelectedIndex() == 1; };
+  const auto mine = [](const contest::PitItem* pit) { return pit && pit->me && pit->me->SelectedIndex() == 1; };
+  if (!co_await WaitUntil([&] { return free(freePit()) && mine(ownPit()); },
+                          "the gold vein's pits with a free pit below the top three and the own first pit"))
+    co_return false;
+  std::shared_ptr<contest::LodeFightDialog> fight;
+  const auto onPage = [&fight](int page) {
+    return [&fight, page] {
+      fight = Visible<contest::LodeFightDialog>(contest::LodeFightDialog::DialogName);
+      return fight && fight->_fight && fight->_type && fight->_type->SelectedIndex() == page;
+    };
+  };
+  const auto closed = [] { return !Visible<contest::LodeFightDialog>(contest::LodeFightDialog::DialogName); };
+  if (!TapControl(freePit(), "the gold vein's free pit")) co_return false;
+  if (!co_await WaitUntil(onPage(1), "the free pit's occupation page")) co_return false;
+  if (!Click(fight->_fight, "the occupation page's button")) co_return false;
+  fight.reset();
+  if (!co_await WaitUntil([&] { return closed() && mine(freePit()); }, "the free pit held by the player")) co_return false;
+  const std::string holder = freePit()->name ? freePit()->name->Text() : std::string();
+  if (!TapControl(ownPit(), "the player's own pit")) co_return false;
+  if (!co_await WaitUntil(onPage(2), "the own pit's recall page")) co_return false;
+  // The renewal: the use screen of the renewal item (the bag's gems), whose OK sends the renewal;
+  // a bag without it gets the item's sources, closed.
+  if (!Click(fight->_renewal, "the recall page's renewal button")) co_return false;
+  std::shared_ptr<ui::UIDialog> offer;
+  std::string offered;
+  const auto offerShown = [&] {
+    for (const char* name : {"ItemUseDialog", "ItemSourceDialog"}) {
+      if ((offer = Visible<ui::UIDialog>(name))) {
+        offered = name;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!co_await WaitUntil(offerShown, "the renewal's item screen")) co_return false;
+  std::string renewal = "the item's sources shown";
+  if (auto* use = dynamic_cast<item::ItemUseDialog*>(offer.get())) {
+    if (!Click(use->_okBtn, "the renewal item's OK button")) co_return false;
+    offer.reset();
+    const auto renewed = [] {
+      core::GameAgentBase* agent = core::GameAgentBase::Default();
+      const contest::MiningSlot* slot = agent ? agent->Get<contest::LodeData>().FindSlot(3, 1) : nullptr;
+      const pbproto::MiningPlayerInfo* pit = slot ? slot->Pit(0) : nullptr;
+      return pit && pit->RenewTimes() >= 1 && !Visible<ui::UIDialog>("ItemUseDialog");
+    };
+    if (!co_await WaitUntil(renewed, "the own pit renewed")) co_return false;
+    renewal = "renewed once";
+  } else {
+    offer->Close();
+    offer.reset();
+  }
+  if (!co_await WaitUntil([&] { return !Visible<ui::UIDialog>(offered.c_str()); }, "the renewal's item screen closed"))
+    co_return false;
+  if (!co_await WaitUntil(onPage(2), "the own pit's recall page after the renewal")) co_return false;
+  if (!Click(fight->_fight, "the recall page's button")) co_return false;
+  fight.reset();
+  if (!co_await WaitUntil([&] { return closed() && free(ownPit()); }, "the own pit free again")) co_return false;
+  // Dee's pit, not scouted yet: the fight screen's scout button pays the scout (the bag's gems),
+  // answered with Dee's line-up and the player on the pit's scout list.
+  const auto deePit = []() -> contest::PitItem* {
+    auto pits = Visible<contest::PitDialog>(contest::PitDialog::DialogName);
+    return pits && pits->list ? pits->list->pits[2] : nullptr;
+  };
+  const auto scouted = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    const contest::MiningSlot* slot = agent ? agent->Get<contest::LodeData>().FindSlot(3, 1) : nullptr;
+    const pbproto::MiningPlayerInfo* pit = slot ? slot->Pit(2) : nullptr;
+    if (!pit) return false;
+    const std::string& me = agent->Get<player::PlayerData>().GetPlayerUID();
+    return std::find(pit->DetectionList.begin(), pit->DetectionList.end(), me) != pit->DetectionList.end();
+  };
+  if (scouted() || !TapControl(deePit(), "Dee's pit")) co_return detail_DemoScript::Shows(false, "Dee's pit, not scouted yet");
+  if (!co_await WaitUntil(onPage(0), "Dee's pit's fight page")) co_return false;
+  if (!Click(fight->_check, "the fight page's scout button")) co_return false;
+  if (!co_await WaitUntil(scouted, "Dee's pit scouted")) co_return false;
+  if (!Click(fight->_backBtn, "the fight screen's back button")) co_return false;
+  fight.reset();
+  if (!co_await WaitUntil(closed, "the fight screen closed")) co_return false;
+  core::Log::Info("[Demo] reach: mining pits occupied and recalled: the free pit of the gold vein taken by " + holder +
+                  " with the chosen line-up from the fight screen's occupation page, the player's first pit " + renewal +
+                  " from its renewal button and called home from its recall page, Dee's pit scouted from its fight page");
   co_return true;
 }
 
@@ -159,6 +267,9 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
     return pits && pits->list && pits->list->pits[kPit] && pits->list->pits[kPit]->name &&
            !pits->list->pits[kPit]->name->Text().empty();
   };
+  if (!co_await WaitUntil(pitsShown, "the gold vein's pits with Cid's pit")) co_return false;
+  pits.reset();
+  if (!co_await OccupyAndRecallPits()) co_return false;
   if (!co_await WaitUntil(pitsShown, "the gold vein's pits with Cid's pit")) co_return false;
   const std::string occupant = pits->list->pits[kPit]->name->Text();
   if (!TapControl(pits->list->pits[kPit], "Cid's pit of the gold vein")) co_return false;
