@@ -942,17 +942,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   std::string offered;
   for (const hero::HeroWrapInfo& h : group->WrapInfos()) offered += " " + h.UID();
   core::Log::Info("[Demo] the grid room's line-up offers " + std::to_string(group->WrapInfos().size()) + " heroes:" + offered);
-  // The card of h1, wherever the line-up's order puts it.
-  int h1 = 0;
-  for (std::size_t i = 0; i < group->WrapInfos().size(); ++i) {
-    if (group->WrapInfos()[i].UID() == "h1") h1 = static_cast<int>(i);
-  }
-  group->OnClickCard(h1);
-  co_await platform::Yield();
-  // h1's card tapped again takes h1 off its seat, a third tap seats h1 again; then a tap on the
-  // seated model takes h1 off from its seat, and the card seats h1 once more, in the same seat.
   const auto seatOf = [&] { return group->Data() ? group->Data()->GetSeateID(std::string("h1")) : 0; };
-  const std::int32_t seat = seatOf();
   // The list sorts the seated heroes first: h1's card is looked up by the hero it shows.
   // A seat change is drawn at the screen's next update: a few frames pass after each.
   const auto settle = []() -> platform::Task<> {
@@ -966,6 +956,12 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
     }
     return TapControl(card, what);
   };
+  if (!cardTap("h1's card of the grid room's line-up")) co_return false;
+  if (!co_await WaitFor([&] { return seatOf() != 0; }, "h1 seated by its card")) co_return false;
+  co_await settle();
+  // h1's card tapped again takes h1 off its seat, a third tap seats h1 again; then a tap on the
+  // seated model takes h1 off from its seat, and the card seats h1 once more, in the same seat.
+  const std::int32_t seat = seatOf();
   if (seat < 1 || static_cast<std::size_t>(seat) > group->_heros.size())
     co_return Shows(false, "h1 seated in the grid room's line-up");
   if (!cardTap("h1's card of the grid room's line-up, seated")) co_return false;
