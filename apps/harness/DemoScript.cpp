@@ -509,6 +509,7 @@ platform::Task<> DemoScript::Run() {
         {"CommendFromCentralCastle", &CommendFromCentralCastle},
         {"PlayTemple", &PlayTemple},
         {"CollectFromResources", &CollectFromResources},
+        {"RiseStarWithSameHero", &RiseStarWithSameHero},
         {"LoseConnection", &LoseConnection},
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},

@@ -483,6 +483,10 @@ class DemoScript {
   // The hero list's star rise screen: its first hero's material card filled with the bag's hero
   // card from the material choice, and the rise sent from the screen's rise button.
   static platform::Task<bool> RiseStarFromRiseScreen();
+  // At home, after the rise screen's move: opens h5's star-up tab, whose same-hero card the page fills
+  // with the spare copy h10 itself, taps the rise button, waits for h5 at its next star (h10 taken),
+  // closes the result and goes back home.
+  static platform::Task<bool> RiseStarWithSameHero();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.

@@ -536,6 +536,43 @@ platform::Task<bool> DemoScript::RiseStarFromRiseScreen() {
   co_return co_await WaitHome(std::move(left), "the star rise screen");
 }
 
+platform::Task<bool> DemoScript::RiseStarWithSameHero() {
+  using namespace detail_DemoScript;
+  // After the rise screen's move h5 (hero 9) is at star 5, whose next star takes one copy of the same
+  // hero at star 5: the account's spare h10, which the star-up page puts in the card by itself.
+  constexpr const char* kHero = "h5";
+  constexpr const char* kCopy = "h10";
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
+  const auto filled = [](const hero::HeroStarUpDialog& d) {
+    return d._starUp && d._starUp->HeroUID() == kHero && d._starUp->Content() && d._starUp->Content()->Visible() &&
+           !d._starUp->_cardList.empty() && d._starUp->CheckCardFull();
+  };
+  auto star =
+      co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the star-up page's filled same-hero card", filled);
+  if (!star) co_return false;
+  hero::StarUpPage* page = star->_starUp.get();
+  const std::vector<hero::StarRiseCard> cards = page->Cards();
+  const bool copy = cards.front().source == hero::StarRiseSource::Role && cards.front().inputs.size() == 1 &&
+                    cards.front().inputs.front() == kCopy;
+  if (!Shows(copy, std::string("the same-hero card filled with ") + kCopy)) co_return false;
+  const std::int32_t before = page->_heroWrapInfo.Star();
+  if (!page->_upBtn || !Click(page->_upBtn->Content(), "the star-up page's rise button")) co_return false;
+  if (!co_await TakeRiseResult(kHero, before, kCopy)) co_return false;
+  const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the star-up page from star " +
+                  std::to_string(before) + " to " + std::to_string(record ? record->Star : 0) + " with its copy " + kCopy +
+                  " put in the same-hero card by the page");
+  star->Close();
+  star.reset();
+  tabs.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1", "RoleUpStarResultDialog"};
+  co_return co_await WaitHome(std::move(left), "the star-up page");
+}
+
 platform::Task<bool> DemoScript::EnchantWornEquipment() {
   using namespace detail_DemoScript;
   constexpr const char* kHero = "h1";
