@@ -56,8 +56,8 @@ platform::Task<bool> DemoScript::TradeAtPawnShop() {
   if (!TapButton(shop->_btnStart, "the pawn shop's start button")) co_return false;
   auto state = [&] {
     const activity::PawnShopData* data = Data();
-    return "counter page " + std::to_string(shop ? Stage(*shop) : -1) + ", " +
-           std::to_string(data ? data->CurGoods.size() : 0) + " goods; dialog stack:" + DialogStack();
+    return "counter page " + std::to_string(shop ? Stage(*shop) : -1) + ", " + std::to_string(data ? data->CurGoods.size() : 0) +
+           " goods; dialog stack:" + DialogStack();
   };
 
   // The new tabloid after the spent one opens the newspaper.
