@@ -441,6 +441,7 @@ platform::Task<> DemoScript::Run() {
         {"AutoDigTreasureFloor", &AutoDigTreasureFloor},
         {"PlayBoardSeasons", &PlayBoardSeasons},
         {"SailTradeMap", &SailTradeMap},
+        {"TradeAtPawnShop", &TradeAtPawnShop},
         {"BuildOnBoard", &BuildOnBoard},
         {"PlayDrawWheel", &PlayDrawWheel},
         {"PlayNewHeroDraw", &PlayNewHeroDraw},

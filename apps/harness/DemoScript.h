@@ -369,6 +369,10 @@ class DemoScript {
   // ship walked over the dice and the map event, the settlement closed. Logs its reach line; false
   // (with an Error line) when a step does not come.
   static platform::Task<bool> SailTradeMap();
+  // At home (DemoScriptPawnShop.cpp): the pawn shop from its entry: the start's new tabloid opens the
+  // newspaper, the best offer closes a deal, the next seller's blind box is bought and its figure
+  // shown. Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> TradeAtPawnShop();
   // At home (DemoScriptBuilding.cpp): the building board from its entry: the shop's first card
   // dragged onto a free cell and built there, the new hut dragged onto its twin and merged. Logs
   // its reach line; false (with an Error line) when a step does not come.
