@@ -11,6 +11,7 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "DemoScriptWaits.h"
 #include "battleui/GameOverDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -19,6 +20,7 @@
 #include "modes/chapter/ChapterData.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
@@ -178,12 +180,30 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
     return off() && !ui::UIDialogManager::Instance().GetDialog("MsgDialog") && tower->_btnAuto && !tower->_btnAuto->Selected();
   };
   if (!co_await WaitUntil(declined, "the auto-challenge refused without a heart or its purchase")) co_return false;
+  // With no heart left the start button's line-up refuses its fight ("TowerHeartFail"): no battle
+  // is asked for and the line-up stays open until its back button closes it.
+  if (!Click(tower->_startBtn, "the trial tower's start button with no heart left")) co_return false;
+  auto lineUp = co_await detail_DemoScript::WaitVisible<modes::TrialGroupDialog>("TrialGroupDialog", "the trial's line-up with no heart left");
+  if (!lineUp) co_return false;
+  if (!Click(lineUp->_fightBtn, "the trial line-up's fight button with no heart left")) co_return false;
+  co_await platform::DelayFrames(10);
+  if (!Visible<modes::TrialGroupDialog>("TrialGroupDialog") || ui::UIDialogManager::Instance().GetDialog("BattleSkipDialog") ||
+      modes::TowerHelper::HasHeart()) {
+    core::Log::Error("[Demo] the trial line-up's fight went on with no heart left");
+    co_return false;
+  }
+  if (!Click(lineUp->_backBtn, "the trial line-up's back button")) co_return false;
+  lineUp.reset();
+  if (!co_await WaitUntil(
+          [] { return !ui::UIDialogManager::Instance().GetDialog("TrialGroupDialog") && Visible<modes::TowerDialog>("TowerDialog"); },
+          "the trial tower's screen after the refused fight"))
+    co_return false;
   core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
                   " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " +
                   std::to_string(rows) + " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " +
                   std::to_string(floorSkipped) + " skipped by it (" + std::to_string(skipAwards) +
                   " awards shown), broken by the result's OK, then on again with " + std::to_string(heartsLeft) +
-                  " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined");
+                  " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined, its line-up's fight refused with no heart");
   co_return true;
 }
 
