@@ -17,9 +17,9 @@
 #include "core/Log.h"
 #include "home/GetRewardDialog.h"
 #include "home/MainDialog.h"
+#include "modes/battle/BattleSkipDialog.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/chapter/ChapterHelper.h"
-#include "modes/battle/BattleSkipDialog.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerDialog.h"
@@ -174,7 +174,8 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   if (!co_await WaitUntil([&] { return (question = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
                           "the auto-challenge's question once more"))
     co_return false;
-  if (!Click(detail_DemoScriptTower::BoxButton(*question, "cancelBtn"), "cancel of the auto-challenge's question (no purchase)")) co_return false;
+  if (!Click(detail_DemoScriptTower::BoxButton(*question, "cancelBtn"), "cancel of the auto-challenge's question (no purchase)"))
+    co_return false;
   question.reset();
   const auto declined = [&] {
     return off() && !ui::UIDialogManager::Instance().GetDialog("MsgDialog") && tower->_btnAuto && !tower->_btnAuto->Selected();
@@ -183,7 +184,8 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   // With no heart left the start button's line-up refuses its fight ("TowerHeartFail"): no battle
   // is asked for and the line-up stays open until its back button closes it.
   if (!Click(tower->_startBtn, "the trial tower's start button with no heart left")) co_return false;
-  auto lineUp = co_await detail_DemoScript::WaitVisible<modes::TrialGroupDialog>("TrialGroupDialog", "the trial's line-up with no heart left");
+  auto lineUp = co_await detail_DemoScript::WaitVisible<modes::TrialGroupDialog>("TrialGroupDialog",
+                                                                                 "the trial's line-up with no heart left");
   if (!lineUp) co_return false;
   if (!Click(lineUp->_fightBtn, "the trial line-up's fight button with no heart left")) co_return false;
   co_await platform::DelayFrames(10);
@@ -195,7 +197,9 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   if (!Click(lineUp->_backBtn, "the trial line-up's back button")) co_return false;
   lineUp.reset();
   if (!co_await WaitUntil(
-          [] { return !ui::UIDialogManager::Instance().GetDialog("TrialGroupDialog") && Visible<modes::TowerDialog>("TowerDialog"); },
+          [] {
+            return !ui::UIDialogManager::Instance().GetDialog("TrialGroupDialog") && Visible<modes::TowerDialog>("TowerDialog");
+          },
           "the trial tower's screen after the refused fight"))
     co_return false;
   core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
@@ -203,7 +207,8 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
                   std::to_string(rows) + " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " +
                   std::to_string(floorSkipped) + " skipped by it (" + std::to_string(skipAwards) +
                   " awards shown), broken by the result's OK, then on again with " + std::to_string(heartsLeft) +
-                  " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined, its line-up's fight refused with no heart");
+                  " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined, its "
+                  "line-up's fight refused with no heart");
   co_return true;
 }
 
