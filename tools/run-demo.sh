@@ -446,6 +446,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "daily dungeon's levels turned on its detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "trial tower tended after its floor: award 1 claimed from the award button" \
+  "chapter auto-battle button tapped on the main screen without the cards: it stays off" \
   "the pass screen's tabs turned from the trial tower's pass button: kinds 1 (pass 11, 2 levels), 2 (pass 1204001001, 2 levels)" \
   "achievements climbed from the quest screen's achievement tab: level 0 to 2 claimed from the level bar (its rewards shown), achievement 6001 claimed from its row" \
   "a player reported from the chat's player card: " \

@@ -860,6 +860,10 @@ class DemoScript {
   // (OK on its question) and breaks it by a touch beside it, and logs its reach line. False (with an
   // Error line) when a step does not come.
   static platform::Task<bool> TendTrialTower(std::shared_ptr<modes::TowerDialog> tower);
+  // At home after the trial tower (DemoScriptTower.cpp): the main screen's chapter auto-battle
+  // button tapped without the month and lifetime cards it needs stays off; logs its reach line.
+  // False (with an Error line) when a step does not come.
+  static platform::Task<bool> TapChapterAutoBattle();
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the

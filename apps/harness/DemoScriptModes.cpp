@@ -153,6 +153,7 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   back.reset();
   const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};
   if (!co_await LeaveAssist(opened, "the trial tower")) co_return false;
+  if (!co_await TapChapterAutoBattle()) co_return false;
   if (cleared != floor) co_return Shows(false, "the trial tower's cleared floor " + std::to_string(floor));
   core::Log::Info("[Demo] reach: trial tower played from the assist tab's entry: floor " + std::to_string(floor) + " on map " +
                   std::to_string(kTrialMap) + " won" + (offered ? " (fought past its skip offer)" : "") +

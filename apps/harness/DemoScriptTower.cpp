@@ -11,11 +11,16 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "DemoScriptWaits.h"
 #include "battleui/GameOverDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/GetRewardDialog.h"
+#include "home/MainDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
+#include "modes/chapter/ChapterData.h"
+#include "modes/chapter/ChapterHelper.h"
+#include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
@@ -163,12 +168,69 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
     return data && !data->autoChallenge;
   };
   if (!co_await WaitUntil(off, "the auto-challenge broken by the touch")) co_return false;
+  // Switched on once more, the question's cancel declines the hearts' purchase: with no heart left
+  // the automatic mode refuses to start ("TowerAutoNoCostTip").
+  if (!Click(tower->_btnAuto, "the trial tower's auto-challenge button once more")) co_return false;
+  if (!co_await WaitUntil([&] { return (question = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
+                          "the auto-challenge's question once more"))
+    co_return false;
+  if (!Click(detail_DemoScriptTower::BoxButton(*question, "cancelBtn"), "cancel of the auto-challenge's question (no purchase)"))
+    co_return false;
+  question.reset();
+  const auto declined = [&] {
+    return off() && !ui::UIDialogManager::Instance().GetDialog("MsgDialog") && tower->_btnAuto && !tower->_btnAuto->Selected();
+  };
+  if (!co_await WaitUntil(declined, "the auto-challenge refused without a heart or its purchase")) co_return false;
+  // With no heart left the start button's line-up refuses its fight ("TowerHeartFail"): no battle
+  // is asked for and the line-up stays open until its back button closes it.
+  if (!Click(tower->_startBtn, "the trial tower's start button with no heart left")) co_return false;
+  auto lineUp = co_await detail_DemoScript::WaitVisible<modes::TrialGroupDialog>("TrialGroupDialog",
+                                                                                 "the trial's line-up with no heart left");
+  if (!lineUp) co_return false;
+  if (!Click(lineUp->_fightBtn, "the trial line-up's fight button with no heart left")) co_return false;
+  co_await platform::DelayFrames(10);
+  if (!Visible<modes::TrialGroupDialog>("TrialGroupDialog") || ui::UIDialogManager::Instance().GetDialog("BattleSkipDialog") ||
+      modes::TowerHelper::HasHeart()) {
+    core::Log::Error("[Demo] the trial line-up's fight went on with no heart left");
+    co_return false;
+  }
+  if (!Click(lineUp->_backBtn, "the trial line-up's back button")) co_return false;
+  lineUp.reset();
+  if (!co_await WaitUntil(
+          [] {
+            return !ui::UIDialogManager::Instance().GetDialog("TrialGroupDialog") && Visible<modes::TowerDialog>("TowerDialog");
+          },
+          "the trial tower's screen after the refused fight"))
+    co_return false;
   core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
                   " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " +
                   std::to_string(rows) + " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " +
                   std::to_string(floorSkipped) + " skipped by it (" + std::to_string(skipAwards) +
                   " awards shown), broken by the result's OK, then on again with " + std::to_string(heartsLeft) +
-                  " hearts left (a heart's purchase sent) and broken by a touch");
+                  " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined, its "
+                  "line-up's fight refused with no heart");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TapChapterAutoBattle() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitUntil;
+  auto main = Visible<home::MainDialog>("MainDialog");
+  platform::GComponent* section = main && main->_mainSection ? main->_mainSection->AsCom() : nullptr;
+  auto* button = section ? dynamic_cast<platform::GButton*>(section->GetChild("autoBattleBtn")) : nullptr;
+  if (!button) co_return false;
+  // The account holds neither the month card nor the lifetime card the automatic battle needs.
+  if (modes::ChapterHelper::IsAutoBattleFunctionActive()) {
+    core::Log::Error("[Demo] the chapter's automatic battle is open without the month and lifetime cards");
+    co_return false;
+  }
+  if (!Click(button, "the main screen's chapter auto-battle button")) co_return false;
+  const auto stayedOff = [button] {
+    const modes::ChapterData* data = modes::ChapterHelper::Data();
+    return data && !data->autoChallenge && !button->Selected();
+  };
+  if (!co_await WaitUntil(stayedOff, "the chapter's auto-battle button back off without the cards")) co_return false;
+  core::Log::Info("[Demo] reach: chapter auto-battle button tapped on the main screen without the cards: it stays off");
   co_return true;
 }
 
