@@ -12,9 +12,9 @@ namespace detail_SpriteColorTweener {
 
 // Where `component` lies in the asset of `self`, and which of its object's components of its
 // kind it is.
-template <class Copied, class T>
-Copied Locate(const platform::Transform& self, T* component) {
-  Copied copied;
+template <class T>
+CopiedComponentPlace Locate(const platform::Transform& self, T* component) {
+  CopiedComponentPlace copied;
   if (component == nullptr) return copied;
   platform::GameObject& obj = component->GetGameObject();
   copied.path = CopiedObjectPath::Of(self, &obj);
@@ -23,8 +23,8 @@ Copied Locate(const platform::Transform& self, T* component) {
   return copied;
 }
 
-template <class T, class Copied>
-T* Find(const Copied& copied, platform::Transform& self) {
+template <class T>
+T* Find(const CopiedComponentPlace& copied, platform::Transform& self) {
   platform::GameObject* obj = copied.path.Find(self);
   if (obj == nullptr) return nullptr;
   const std::vector<T*> all = obj->GetComponents<T>();
@@ -38,8 +38,8 @@ std::unique_ptr<platform::Component> SpriteColorTweener::Clone() const {
   auto copy = std::make_unique<SpriteColorTweener>();
   copy->color = color;
   copy->testTime = testTime;
-  copy->byCount_ = Locate<CopiedSwitch>(GetTransform(), objsByCount);
-  copy->byID_ = Locate<CopiedSwitch>(GetTransform(), objsByID);
+  copy->byCount_ = Locate(GetTransform(), objsByCount);
+  copy->byID_ = Locate(GetTransform(), objsByID);
   copy->vfxPath_ = CopiedObjectPath::Of(GetTransform(), vfx.Get());
   // An object outside the asset stays the same object; one inside is the copy's to find.
   copy->objsByCount = copy->byCount_.path.inside ? nullptr : objsByCount;
@@ -108,7 +108,7 @@ std::unique_ptr<platform::Component> TrailWidthScaler::Clone() const {
   // An object outside the asset stays the same object; one inside is the copy's to find.
   copy->stdTrans = copy->stdPath_.inside ? nullptr : stdTrans.Get();
   for (const platform::Ref<platform::TrailRenderer>& trail : lineRenderers) {
-    CopiedTrail copied = Locate<CopiedTrail>(GetTransform(), trail.Get());
+    CopiedComponentPlace copied = Locate(GetTransform(), trail.Get());
     copy->lineRenderers.emplace_back(copied.path.inside ? nullptr : trail.Get());
     copy->trailPaths_.push_back(std::move(copied));
   }

@@ -18,6 +18,13 @@
 
 namespace view {
 
+// A component of an asset's object, as its copy in an instance finds it again: the object's place
+// in the asset and which of that object's components of its kind it is.
+struct CopiedComponentPlace {
+  CopiedObjectPath path;
+  std::size_t index = 0;
+};
+
 class SpriteColorTweener : public platform::Component {
  public:
   platform::Gradient color;
@@ -44,13 +51,8 @@ class SpriteColorTweener : public platform::Component {
  private:
   void FindCopiedObjects();
 
-  // A switch in the asset: its object's place and which of that object's switches it is.
-  struct CopiedSwitch {
-    CopiedObjectPath path;
-    std::size_t index = 0;
-  };
-  CopiedSwitch byCount_;
-  CopiedSwitch byID_;
+  CopiedComponentPlace byCount_;
+  CopiedComponentPlace byID_;
   CopiedObjectPath vfxPath_;
   int count_ = -1;
   bool test_ = false;
@@ -73,12 +75,7 @@ class TrailWidthScaler : public platform::Component {
   void Update() override;
 
  private:
-  // A trail in the asset: its object's place and which of that object's trails it is.
-  struct CopiedTrail {
-    CopiedObjectPath path;
-    std::size_t index = 0;
-  };
-  std::vector<CopiedTrail> trailPaths_;
+  std::vector<CopiedComponentPlace> trailPaths_;
   CopiedObjectPath stdPath_;
 };
 
