@@ -94,9 +94,16 @@ run tour-and-taps "$here/run-demo.sh" "$build"
 run screen-sweep env TLS=1 "$here/run-demo.sh" "$build" sweep
 # The storms, side by side, each with its share of the rotation; their summary lines in storm.log.
 storms() {
-  local pids=() status=0 w
+  local pids=() status=0 w parameters
   for w in $(seq 0 $((storm_jobs - 1))); do
-    STORM_SCREEN_LINES= timeout --kill-after=30 "$storm_limit" "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
+    # The second storm plays against a server that turns the newer battle HUD off (the client
+    # parameter NewHudEnable), so the older HUD's floating numbers run beside the others' newer
+    # ones; the third against one whose battles end on the result screen with the heroes' damage
+    # (GameOverHasDamage) in place of the plain one.
+    parameters=
+    if [ "$w" = 1 ]; then parameters='NewHudEnable,false'; fi
+    if [ "$w" = 2 ]; then parameters='GameOverHasDamage,1'; fi
+    STORM_PARAMETERS="$parameters" STORM_SCREEN_LINES= timeout --kill-after=30 "$storm_limit" "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
       --storm-screen-rounds "$storm_screen_rounds" --storm-screen-part "$w/$storm_jobs" >"$out/storm-$w.txt" 2>&1 &
     pids+=($!)
   done

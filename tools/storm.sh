@@ -32,6 +32,8 @@ Environment (each optional):
   STORM_RSS_MB=N         the memory bound past which an allocation fails (default 6000)
   STORM_SCREEN_LINES=1   also the per-screen figures "[Storm] screen ..." (default off)
   STORM_HEAP_PROFILE=1|N the sanitizer's heap profile with each minute's heap line (default off)
+  STORM_PARAMETERS='NAME,VALUE;...'  client parameters that stand in the published tables in place
+                         of the sample's (default none), e.g. 'NewHudEnable,false'
   DEMO_START_DATE=Y-M-D  the server clock's day (default 2027-01-04)
 EOF
 }
@@ -55,6 +57,10 @@ for s in "${seed_list[@]}"; do
   [ "$s" = commit ] || cli_whole SEEDS "$s"
 done
 cli_whole STORM_RSS_MB "${STORM_RSS_MB:-6000}"
+IFS=';' read -r -a parameter_rows <<<"${STORM_PARAMETERS:-}"
+for row in "${parameter_rows[@]}"; do
+  [[ "$row" =~ ^[A-Za-z][A-Za-z0-9_]*,[^,]*$ ]] || cli_refuse "STORM_PARAMETERS: not NAME,VALUE: '$row'"
+done
 # The program the storm runs in: the harness (the client with the storm and the local peers; one
 # place, so that a move of the program is one line).
 client_program=apps/harness/harness
@@ -91,6 +97,21 @@ work="$build/storm/$seed-$$"
 rm -rf "$work"
 mkdir -p "$work"
 
+# STORM_PARAMETERS: the storm plays against a server whose client parameters differ from the
+# sample's in those rows (the older battle HUD, say): the sample tables are packed again with each
+# named row replaced, and that bundle is published.
+if [ ${#parameter_rows[@]} -gt 0 ]; then
+  mkdir -p "$work/tables-src"
+  cp -r testdata/tables/. "$work/tables-src"
+  for row in "${parameter_rows[@]}"; do
+    grep -v "^${row%%,*}," "$work/tables-src/ClientParameter.csv" >"$work/tables-src/ClientParameter.new" || true
+    printf '%s,\n' "$row" >>"$work/tables-src/ClientParameter.new"
+    mv "$work/tables-src/ClientParameter.new" "$work/tables-src/ClientParameter.csv"
+  done
+  "$build/tools/tablepack/tablepack" "$work/tables-src" "$work/packed" >/dev/null
+  data_bundle="$work/packed/data_data"
+  echo "[Storm] seed $seed plays with the client parameters ${STORM_PARAMETERS}"
+fi
 publish_main_package "$work/host" "2026-01-01-1"
 # The VIP service's QR image (the client asks the asset host for it): here as an image tool writes
 # a QR code with the service's logo over its middle, in full colour with alpha.

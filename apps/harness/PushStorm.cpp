@@ -432,6 +432,16 @@ constexpr double kHomeSeconds = 30;
 
 // Whether `seconds` of game time have passed since `from` (unscaled: the battle's speed aside).
 bool Past(double from, double seconds) { return platform::Time::UnscaledTimeAsDouble() - from > seconds; }
+// A stage battle's result screens: the plain one, and the one with the heroes' damage that the
+// battle opens in its place when the server's client parameters ask for it (GameOverHasDamage).
+constexpr const char* kResultScreens[] = {"GameOverDialog", "GameOverDamageDialog"};
+// The result screen shown, of either kind, or none.
+std::shared_ptr<battle::GameOverDialog> VisibleResult() {
+  for (const char* name : kResultScreens) {
+    if (auto result = DemoScript::Visible<battle::GameOverDialog>(name)) return result;
+  }
+  return nullptr;
+}
 // Draws the favoured-or-not choice of a body apart from its content.
 constexpr std::uint64_t kFavourSalt = 0x5A17F00Dull;
 // The draws of the broken bodies (PushStormGenerator::MakeBroken), apart from the well-formed ones.
@@ -846,7 +856,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   // The battle's own screens: pop-ups a push opens over them are closed before the result's OK,
   // as the player closes them.
   std::set<std::string> battleScreens = game::ScreenSweep::StackNames();
-  battleScreens.insert("GameOverDialog");
+  battleScreens.insert(std::begin(kResultScreens), std::end(kResultScreens));
   // A combat a push started plays over the battle on its own screen, a Root screen that the
   // player cannot close as a pop-up (it ends with its replay, its skip or its result): it stays.
   battleScreens.insert("CombatDialog");
@@ -930,7 +940,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   // The end request is answered at the end of its frame (above); then the result screen.
   std::shared_ptr<battle::GameOverDialog> result;
   for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, kResultSeconds);) {
-    result = DemoScript::Visible<battle::GameOverDialog>("GameOverDialog");
+    result = VisibleResult();
     if (result) break;
     // Pop-ups over the battle's screens closed, as the player closes them to reach the result.
     game::ScreenSweep::CloseAllBut(battleScreens);
@@ -949,7 +959,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   // battle's): a tap not taken is made again each frame while the result screen is shown, as the
   // player taps again, instead of waiting for a way home that was never asked.
   auto tapOk = [&] {
-    if (b.okTaken || ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result ||
+    if (b.okTaken || ui::UIDialogManager::Instance().GetDialog(result->dialogName) != result ||
         result->state != ui::State::Visible) {
       return;
     }
@@ -966,7 +976,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   // screen stands over it, and that screen's OK is the one to tap.
   auto followResult = [&] {
     if (b.okTaken || alive.expired() || result->state != ui::State::Close) return;
-    auto again = DemoScript::Visible<battle::GameOverDialog>("GameOverDialog");
+    auto again = VisibleResult();
     if (!again || again == result) return;
     result = again;
     ++b.resultReopened;
@@ -1003,8 +1013,8 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     followResult();
     // While the battle's scene stands a result screen is the battle's own (opened again, maybe
     // still opening); after it, one that is not this battle's is a push's pop-up.
-    if (alive.expired() && ui::UIDialogManager::Instance().GetDialog("GameOverDialog") != result) {
-      keep.erase("GameOverDialog");
+    for (const char* name : kResultScreens) {
+      if (alive.expired() && ui::UIDialogManager::Instance().GetDialog(name) != result) keep.erase(name);
     }
     game::ScreenSweep::CloseAllBut(keep);
     tapOk();
@@ -1038,9 +1048,9 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                   b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken, b.resultReopened,
                   award && award->IsRequesting() ? "pending" : "answered", award && award->BattleEndNotify() ? "held" : "none",
                   award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
-                  DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone",
-                  alive.expired() ? "gone" : "still there", platform::SceneManager::GetActiveScene().Name().c_str(),
-                  scenes.c_str(), Names(game::ScreenSweep::StackNames()).c_str());
+                  VisibleResult() ? "still shown" : "gone", alive.expired() ? "gone" : "still there",
+                  platform::SceneManager::GetActiveScene().Name().c_str(), scenes.c_str(),
+                  Names(game::ScreenSweep::StackNames()).c_str());
     core::Log::Error(line);
   }
 }

@@ -27,6 +27,8 @@ REFUSALS = [
     ("storm.sh", ["build/dev", "seven"], {}, "SEEDS: not a whole number: 'seven'"),
     ("storm.sh", ["build/dev", "--storm-rounds", "3"], {}, "SEEDS: not a seed: '--storm-rounds'"),
     ("storm.sh", ["build/nope"], {}, "no build in build/nope"),
+    ("storm.sh", ["build/dev", "7"], {"STORM_PARAMETERS": "NewHudEnable=false"},
+     "STORM_PARAMETERS: not NAME,VALUE: 'NewHudEnable=false'"),
     ("soak.sh", ["build/dev", "10m"], {}, "SECONDS: not a whole number: '10m'"),
     ("soak.sh", ["build/dev", "60", "0"], {}, "JOBS: at least one worker"),
     ("soak.sh", ["--seconds", "60"], {}, "unknown option --seconds"),
