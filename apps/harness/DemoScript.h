@@ -553,6 +553,10 @@ class DemoScript {
   // toward the nearest loose knife, else the nearest rival or monster, to its result; logs its
   // reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayKnives();
+  // At home: the tower defence (game 9) at level 1 from the entrance, its hero dragged by the
+  // finger into the lane of each pick-up coming down, else under the lowest monster, to its
+  // result; logs its reach line (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayTowerDefence();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

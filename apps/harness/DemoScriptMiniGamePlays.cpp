@@ -932,6 +932,12 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   core::Log::Info("[Demo] the grid room's main screen shows \"" + Text(main->_levelNameTex) + "\", level \"" +
                   Text(main->_levelTex) + "\", heroes \"" + Text(main->_totalLevel) + "\", power \"" + Text(main->_powerLevel) +
                   "\"; dialog stack:" + DialogStack());
+  // The player watches the boss's patrol before starting: it walks to the door, strikes it and
+  // walks on to its path's end, then turns and starts back the other way.
+  const int outward = main->_direction;
+  if (!co_await WaitFor([&] { return main->_direction != outward; }, "the grid room's boss back from the door")) co_return false;
+  core::Log::Info("[Demo] reach: the grid room's boss walked to the door, struck it and turned back; still patrolling: " +
+                  std::string(main->BossPatrolling() ? "yes" : "no"));
   if (!Click(main->_startBtn, "the grid room's start button")) co_return false;
   std::shared_ptr<minigame::EvilGroupDialog> group;
   auto lineUp = [&] {

@@ -21,6 +21,7 @@
 #include "config/MiniGame22Level.h"
 #include "config/MiniGame22LevelTable.h"
 #include "config/MiniGame45Level.h"
+#include "config/MiniGame9Buff.h"
 #include "core/Log.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
@@ -46,6 +47,7 @@
 #include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/shooters/MiniGame44Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
+#include "minigame/turrets/MiniGame9Dialog.h"
 #include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
@@ -1117,6 +1119,67 @@ platform::Task<bool> DemoScript::PlayKnives() {
   co_return true;
 }
 
+platform::Task<bool> DemoScript::PlayTowerDefence() {
+  using minigame::MiniGame9Dialog;
+  constexpr std::int32_t kGame = 9;
+  // The pick-ups' pairs and their kinds come from the mini-games' shared generator: seeded, the
+  // level plays the same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open =
+      OpenToPlay<MiniGame9Dialog>(kGame, 1, "MiniGame9Dialog", at, [&](MiniGame9Dialog& g) { return g._hero && g._widget; });
+  std::shared_ptr<MiniGame9Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  minigame::MiniGame9Hero& hero = *game->_hero;
+  const auto keep = hero.shared_from_this();
+  // The finger goes down on the hero and drags him sideways, at most 60 points a frame: into the
+  // lane of the lowest pick-up still above him (a good one before a bad one), and with none coming
+  // back under the lowest monster, which his volleys meet.
+  auto [fx, fy] = platform::touch::Centre(hero);
+  platform::touch::Down(hero, fx, fy);
+  std::size_t triggered = 0;
+  int taken = 0;
+  auto steer = [&] {
+    if (hero.IsDisposed()) return;
+    const float heroBottom = hero.Y() + hero.Height();
+    const platform::GObject* target = nullptr;
+    bool targetGood = false;
+    std::size_t nowTriggered = 0;
+    for (const auto& buff : game->Buffs()) {
+      if (!buff || buff->IsDisposed()) continue;
+      if (buff->isTrigger) {
+        ++nowTriggered;
+        continue;
+      }
+      if (!buff->buffcfg || buff->Y() > heroBottom) continue;
+      const bool good = buff->buffcfg->BuffType == 1;
+      if (!target || (good && !targetGood) || (good == targetGood && buff->Y() > target->Y())) {
+        target = buff.get();
+        targetGood = good;
+      }
+    }
+    if (nowTriggered > triggered) taken += static_cast<int>(nowTriggered - triggered);
+    triggered = nowTriggered;
+    if (!target) {
+      for (const auto& monster : game->GetMonsterLst())
+        if (monster && !monster->IsDisposed() && (!target || monster->Y() > target->Y())) target = monster.get();
+    }
+    if (!target) return;
+    const float want = target->X() + target->Width() * 0.5f - (hero.X() + hero.Width() * 0.5f);
+    fx += std::clamp(want, -60.0f, 60.0f);
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 9", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 9 played by the finger's drag: " + std::to_string(taken) +
+                  " pick-ups taken by the hero (damage " + std::to_string(hero.Damage()) + ", " +
+                  std::to_string(hero.BulletCount()) + " bullets a volley, cool-down " + std::to_string(hero.CoolDown()) +
+                  " s), " + std::to_string(game->WaveNum()) + " waves, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame9Dialog", "the tower defence");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1147,6 +1210,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayBlockHop();
   if (ok) ok = co_await PlayStoneBreaker();
   if (ok) ok = co_await PlayKnives();
+  if (ok) ok = co_await PlayTowerDefence();
   co_return ok;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -266,6 +268,22 @@ TEST_F(MiniGame9DialogTest, ALevelWithoutRowOrWithNoBulletsPerVolleyClosesTheGam
   gamekit::StepFrames(bed_, 30, 0.05);
   EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("MiniGame9Dialog"));
   EXPECT_FALSE(MiniGame9Helper::gameStarted);
+}
+
+// The sample levels give the bullets' and the monsters' flight times in seconds, as the game reads
+// them: a bullet of level 1 reaches the top line and is gone within its 0.8 s (the sample held
+// speeds, 800, with which a bullet took 800 s to the top).
+TEST_F(MiniGame9DialogTest, TheSampleLevelsBulletReachesTheTopLineWithinItsFlightTime) {
+  arcadetest::LoadSampleRows(config::MiniGame9LevelTable::Instance(), "MiniGame9Level");
+  auto game = Start();
+  ASSERT_TRUE(game);
+  for (int i = 0; i < 40 && MiniGame9Helper::bullets.empty(); ++i) Run(0.05);
+  ASSERT_FALSE(MiniGame9Helper::bullets.empty());
+  const std::weak_ptr<MiniGame9Bullet> first = MiniGame9Helper::bullets.front();
+  Run(1.0);
+  const std::shared_ptr<MiniGame9Bullet> still = first.lock();
+  EXPECT_TRUE(std::none_of(MiniGame9Helper::bullets.begin(), MiniGame9Helper::bullets.end(),
+                           [&](const auto& b) { return still && b == still; }));
 }
 
 // The sample pick-ups hold good and bad ones of the damage and cool-down effects (the sample dealt
