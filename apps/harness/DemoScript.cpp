@@ -463,6 +463,7 @@ platform::Task<> DemoScript::Run() {
         {"OpenTempleAchievements", &OpenTempleAchievements},
         {"PlayMergeDefence", &PlayMergeDefence},
         {"PlayGridRoom", &PlayGridRoom},
+        {"PlayMiniGameHeroTrial", &PlayMiniGameHeroTrial},
         {"VisitBattleExperience", &VisitBattleExperience},
         {"WalkTravelBoard", &WalkTravelBoard},
         {"TrainCompanionSkill", &TrainCompanionSkill},

@@ -180,6 +180,10 @@ class DemoScript {
   // At home: asks the server for the console's test fight, watches its replay to its end and
   // waits until the combat scene is left.
   static platform::Task<bool> PlayTestFight();
+  // At home: opens mini-game 74 (the hero trial) from the mini-game entrance at its first level,
+  // waits for its line-up with the level's test heroes in every seat, taps fight and plays the
+  // battle the client starts by itself to its win and back home.
+  static platform::Task<bool> PlayMiniGameHeroTrial();
   static platform::Task<bool> LookAtCombatInfo();
   // At home: taps the Building tab, waits for the base screen with its world built, logs the
   // buildings placed, the scene objects and the HUD items made, levels the hall (LevelHall),

@@ -1,12 +1,13 @@
 // The tour's battle modes: the daily dungeon, the trial tower's first floor, the temple, the losing
-// section, the fight info and the test fight, each fought through a stage battle and left for home;
-// and the battle-experience scene reached as its start-up path reaches it.
+// section, the fight info, the test fight and mini-game 74's hero trial, each fought through a stage
+// battle and left for home; and the battle-experience scene reached as its start-up path reaches it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptMiniGames.h"
 #include "DemoScriptSteps.h"
 #include "DemoScriptWaits.h"
 #include "battle/core/BattleWorld.h"
@@ -21,6 +22,8 @@
 #include "home/MainDialog.h"
 #include "home/idle/IdleNode.h"
 #include "item/ItemData.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameEntrance.h"
 #include "modes/AssistNavDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
 #include "modes/chapter/ChapterData.h"
@@ -28,6 +31,7 @@
 #include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
 #include "modes/lineup/BattleExperienceDialog.h"
+#include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialog.h"
@@ -348,6 +352,39 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
     co_return false;
   }
   core::Log::Info("[Demo] back home from the battle-experience scene; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayMiniGameHeroTrial() {
+  using namespace detail_DemoScript;
+  // Mini-game 74's first level is fought on the forest's map (its MiniGame74Level row) with the
+  // level's five test heroes, every one of them a main hero, so every seat is filled.
+  constexpr std::int32_t kGame = modes::MiniGameGroupDialog::kMiniGameId;
+  constexpr std::int32_t kHeroTrialMap = 101;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  entrance.reset();
+  choose.reset();
+  std::shared_ptr<modes::MiniGameGroupDialog> group;
+  auto seated = [&] {
+    group = Visible<modes::MiniGameGroupDialog>("MiniGameGroupDialog");
+    modes::IGroupOperateData* data = group ? group->GetGroupOperateData() : nullptr;
+    return data && data->GetEmptySeatID() == 0 && group->_fightBtn;
+  };
+  if (!co_await WaitFor(seated, "the hero trial's line-up with its five seats filled")) co_return false;
+  std::string heroes;
+  for (const auto& h : group->GetGroupOperateData()->GetSortedInfos()) heroes += " " + h->HeroUid;
+  core::Log::Info("[Demo] the hero trial's line-up seats" + heroes + "; dialog stack:" + DialogStack());
+  group.reset();
+  // The battle is built and started by the client itself; its scene replaces the line-up.
+  const auto fight = [] {
+    std::shared_ptr<modes::MiniGameGroupDialog> lineUp = Visible<modes::MiniGameGroupDialog>("MiniGameGroupDialog");
+    return lineUp && Click(lineUp->_fightBtn, "the hero trial's fight button");
+  };
+  if (!co_await PlayBattle(kHeroTrialMap, 1, "the hero trial", fight)) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 74's hero trial fought from its line-up: level 1 on map " +
+                  std::to_string(kHeroTrialMap) + " won with its five test heroes, back home; dialog stack:" + DialogStack());
   co_return true;
 }
 }  // namespace client
