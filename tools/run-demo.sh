@@ -409,6 +409,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "hero card 7101 picked from the selection box 2002" \
+  "selection box choices tapped in their use dialogs: the relic piece box's first relic opened RelicDetailDialog" \
   "time gift 2005 claimed from the bag's use dialog: day 2 of the days shown as 2,1,1" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \

@@ -479,6 +479,7 @@ platform::Task<> DemoScript::Run() {
         {"OpenPlayerSurvey", &OpenPlayerSurvey},
         {"DressCoachInSkin", &DressCoachInSkin},
         {"OpenSelectBox", &OpenSelectBox},
+        {"TapSelectBoxChoices", &TapSelectBoxChoices},
         {"PickFromSelectBox", &PickFromSelectBox},
         {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
         {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},

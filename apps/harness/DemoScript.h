@@ -699,6 +699,10 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
+  // At home: opens the bag from its feature entry, the relic piece box's use dialog and the hero
+  // piece box's, taps the first choice of each (the relic's detail, the shard's tip), closes what
+  // it opened, logs its reach line and goes back home.
+  static platform::Task<bool> TapSelectBoxChoices();
   // On the base screen: taps the third coach camp's HUD item, whose build confirmation lacks gold, and
   // its OK button, which opens the gold's source screen with the count the building needs; taps the
   // source of the items that make gold, which opens the resource-use screen for that count with the

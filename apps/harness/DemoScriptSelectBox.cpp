@@ -12,6 +12,7 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "commerce/BagDialog.h"
+#include "commerce/TreasureSelectTopList.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -81,6 +82,35 @@ platform::Task<bool> CloseBag(std::shared_ptr<commerce::BagDialog> bag, std::str
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), std::move(from), {}, {});
 }
 
+// Opens the use dialog of box `box` from the bag, taps the first choice on its page `list` and
+// waits for the screen `opened` the tap opens, which it closes, then closes the use dialog; false
+// (with its line) when a step does not come.
+platform::Task<bool> TapFirstBoxChoice(commerce::BagDialog& bag, std::int32_t box, const char* list, const char* opened) {
+  if (!co_await detail_DemoScript::UseFromBag(bag, box)) co_return false;
+  std::shared_ptr<item::ItemUseDialog> use;
+  if (!co_await WaitUntil([&] { return (use = DemoScript::Visible<item::ItemUseDialog>("ItemUseDialog")) != nullptr; },
+                          "the selection box's use dialog"))
+    co_return false;
+  auto* panel = use->Content ? dynamic_cast<platform::GComponent*>(use->Content->GetChild("treasureList")) : nullptr;
+  auto* choices = panel ? dynamic_cast<platform::GList*>(panel->GetChild(list)) : nullptr;
+  if (!detail_DemoScript::Shows(choices && choices->NumChildren() > 0, std::string("the use dialog's choices on ") + list))
+    co_return false;
+  if (!detail_DemoScript::TapControl(choices->GetChildAt(0), "the selection box's first choice")) co_return false;
+  auto& dialogs = ui::UIDialogManager::Instance();
+  std::shared_ptr<ui::UIDialog> shown;
+  const auto open = [&] {
+    shown = dialogs.GetDialog(opened);
+    return shown && shown->Content && shown->Content->Visible();
+  };
+  if (!co_await WaitUntil(open, opened)) co_return false;
+  shown->Close();
+  shown.reset();
+  if (!co_await WaitUntil([&] { return !dialogs.GetDialog(opened); }, "the choice's screen closed")) co_return false;
+  use->Close();
+  use.reset();
+  co_return co_await WaitUntil([&] { return !dialogs.GetDialog("ItemUseDialog"); }, "the use dialog closed");
+}
+
 }  // namespace detail_DemoScriptSelectBox
 
 platform::Task<bool> DemoScript::PickFromSelectBox() {
@@ -135,6 +165,21 @@ platform::Task<bool> DemoScript::ClaimTimeGiftDay() {
   core::Log::Info("[Demo] reach: time gift " + std::to_string(kTimeGiftId) + " claimed from the bag's use dialog: day " +
                   std::to_string(DaysClaimed()) + " of the days shown as " + states);
   co_return co_await CloseBag(std::move(bag), "the time gift");
+}
+
+platform::Task<bool> DemoScript::TapSelectBoxChoices() {
+  using namespace detail_DemoScriptSelectBox;
+  // The relic piece box (2004) lists relics 1 and 2: a relic's cell opens its detail. The hero
+  // piece box (2003) lists the two heroes' shards, Ember's first with 4 of the 10 it composes
+  // from: a shard short of its count offers its tip.
+  const char* relicDetail = commerce::TreasureSelectTopList::kDetailDialog;
+  std::shared_ptr<commerce::BagDialog> bag = co_await OpenBag();
+  if (!bag) co_return false;
+  if (!co_await TapFirstBoxChoice(*bag, 2004, "list", relicDetail)) co_return false;
+  if (!co_await TapFirstBoxChoice(*bag, 2003, "list3", "ItemDetailTipDialog")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: selection box choices tapped in their use dialogs: the relic piece box's ") +
+                  "first relic opened " + relicDetail + ", the hero piece box's first shard opened ItemDetailTipDialog");
+  co_return co_await CloseBag(std::move(bag), "the selection box choices");
 }
 
 }  // namespace client
