@@ -1397,26 +1397,31 @@ worldmap::CoachOptions* FollowedOptions(worldmap::SlgWorld& map, const std::stri
   return options && options->DetailButton() && options->BackButton() ? options : nullptr;
 }
 
-// A HUD widget tapped as a finger does, in the middle of the screen: the finger goes down and up on
-// the widget (the stage's touch target), which is the map's tap too, and the map's tap asks the
-// HUD under the finger first. False when the widget is gone.
-platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
+// A HUD widget tapped as a finger does at the screen point `at` (pixels, origin at the lower
+// left): the finger goes down and up on the widget (the stage's touch target), which is the map's
+// tap too, and the map's tap asks the HUD under the finger first. False when the widget is gone.
+platform::Task<bool> TapHudWidgetAt(platform::GObject* widget, platform::Vector2 at, const char* what) {
   std::shared_ptr<platform::GObject> keep = widget ? widget->weak_from_this().lock() : nullptr;
   if (!keep) {
     core::Log::Error(std::string("[Demo] ") + what + " is gone");
     co_return false;
   }
-  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
-                                 static_cast<float>(platform::Screen::Height()) / 2);
   core::Log::Info(std::string("[Demo] tap ") + what);
-  platform::touch::Down(*keep, middle.x, middle.y);
-  co_await TouchFrame(Finger(middle, platform::TouchPhase::Began));
-  platform::touch::Up(*keep, middle.x, middle.y);
-  co_await TouchFrame(Finger(middle, platform::TouchPhase::Ended));
+  platform::touch::Down(*keep, at.x, at.y);
+  co_await TouchFrame(Finger(at, platform::TouchPhase::Began));
+  platform::touch::Up(*keep, at.x, at.y);
+  co_await TouchFrame(Finger(at, platform::TouchPhase::Ended));
   co_await TouchFrame(NoFinger());
   // The finger has left: nothing is under it any more.
   platform::Stage::Inst().SetTouchTarget(nullptr);
   co_return true;
+}
+
+// The same in the middle of the screen, where the camera stands on a followed march.
+platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
+  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                 static_cast<float>(platform::Screen::Height()) / 2);
+  co_return co_await TapHudWidgetAt(widget, middle, what);
 }
 
 // The followed march's option buttons on the world's HUD (the player's second team, march m-3): a
@@ -1597,28 +1602,20 @@ platform::Task<bool> TendMarks(mapscreens::SlgMarkListDialog& marks, worldmap::I
   label = nullptr;
   // The finger on the icon, where the world's camera shows the icon's anchor (above the mark's
   // tile): the icon takes no tap, and the map's tap goes on to the tile under the finger.
-  {
-    std::shared_ptr<platform::GObject> keep = icon->weak_from_this().lock();
-    icon = nullptr;
-    worldmap::MarkEntity* mark = map.MarksIndex().GetEntity(shared);
-    worldmap::CameraEntity* camera = map.Camera();
-    if (!keep || !mark || !camera || camera->Size().Height() <= 0) {
-      core::Log::Error("[Demo] the clan's mark's icon is gone");
-      co_return false;
-    }
-    const float pixelsPerUnit = static_cast<float>(platform::Screen::Height()) / camera->Size().Height();
-    const platform::Vector2 offset = worldmap::HudHelper::GetMarkIconPos(*mark) - worldmap::TilePosHelper::TileToWorld(shared);
-    const platform::Vector2 tile = TileOnScreen(map, shared);
-    const platform::Vector2 at(tile.x + offset.x * pixelsPerUnit, tile.y + offset.y * pixelsPerUnit);
-    mark = nullptr;
-    core::Log::Info("[Demo] tap the clan's mark's icon on the map");
-    platform::touch::Down(*keep, at.x, at.y);
-    co_await TouchFrame(Finger(at, platform::TouchPhase::Began));
-    platform::touch::Up(*keep, at.x, at.y);
-    co_await TouchFrame(Finger(at, platform::TouchPhase::Ended));
-    co_await TouchFrame(NoFinger());
-    platform::Stage::Inst().SetTouchTarget(nullptr);
+  worldmap::MarkEntity* mark = map.MarksIndex().GetEntity(shared);
+  worldmap::CameraEntity* camera = map.Camera();
+  if (!mark || !camera || camera->Size().Height() <= 0) {
+    core::Log::Error("[Demo] the clan's mark is gone from the map");
+    co_return false;
   }
+  const float pixelsPerUnit = static_cast<float>(platform::Screen::Height()) / camera->Size().Height();
+  const platform::Vector2 offset = worldmap::HudHelper::GetMarkIconPos(*mark) - worldmap::TilePosHelper::TileToWorld(shared);
+  const platform::Vector2 tile = TileOnScreen(map, shared);
+  mark = nullptr;
+  camera = nullptr;
+  const platform::Vector2 at(tile.x + offset.x * pixelsPerUnit, tile.y + offset.y * pixelsPerUnit);
+  if (!co_await TapHudWidgetAt(icon, at, "the clan's mark's icon on the map")) co_return false;
+  icon = nullptr;
   std::shared_ptr<mapscreens::SlgTileDetailDialog> detail;
   mapscreens::UnitTileDetailTitle* title = nullptr;
   const auto opened = [&] {
