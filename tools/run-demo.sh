@@ -399,7 +399,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "a followed march's option buttons tapped on the world map" \
   "a monster's attack order opened from its tile detail" "the central castle's titles commended from its tile detail" \
   "camps' buttons tapped from their tile details" \
-  "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
+  "a world-map mark edited from the mark list" "world-map marks tended from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" "the grid room's player pushed head-on into the wall's left half slid left along it" "the grid room's player pushed head-on into the wall's right half slid right along it" "the grid room's player walked down and to the left away from the wall" "the grid room's player walked to the left on its row" \
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \
   "battle-experience clan boss fight on map 105, season 2" \
@@ -438,7 +438,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "student energy added from the students' screen" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
-  "glacier board's crossroads taken: cell 20002" "glacier line-up edited from its list" \
+  "glacier board's column walked: cells 20001" "glacier board's crossroads taken: cell 50001" "glacier line-up edited from its list" \
   "mining pit fought from the world screen's mining entry" "mining gift shop listed its pay-store packs" \
   "mining gift shop's free crate claimed from its get button" \
   "war college research's speed-up screen opened from the tree's state button: skill 1, " \

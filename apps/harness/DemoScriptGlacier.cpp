@@ -2,9 +2,11 @@
 // the expedition's board, which shows the season's cells that the server pushes (glacier.json); the
 // tour taps the frost shrine of the first row (cell 10002, a choice of three blessings), confirms
 // it, picks the second blessing of the choice, and waits for the server's record of the cell done;
-// then takes the crossroads of the second row (cell 20002, a choice of two ways): its first way
-// turns it into the ice guard's battle, whose line-up it edits from the list before its fight
-// button refuses the team with a seat left empty.
+// then walks up the board's first column: the supply cache (cell 20001), the warm spring (30001)
+// and the rune stone (40001), each confirmed, its award notice closed by a tap beside it and the
+// cell recorded done; then takes the crossroads of the fifth row (cell 50001, a choice of two
+// ways): its first way turns it into the ice guard's battle, whose line-up it edits from the list
+// before its fight button refuses the team with a seat left empty.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +39,74 @@ namespace client {
 
 namespace detail_DemoScriptGlacier {
 
-// The crossroads on the board's second row (cell 20002, event 105): its confirmation, its two ways
+// One cell of the walk up the board: the cell tapped, its confirmation confirmed, the award notice
+// its event shows (the award's icon by the event's kind), closed by a tap beside it, and the
+// server's record of the cell done. The notice's title and icon, or empty (with an Error line) when
+// a step does not come.
+platform::Task<std::string> TakeGlacierAwardCell(std::int32_t index, const char* what) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  contest::GlacierCellItem* cell = nullptr;
+  const auto drawn = [&] {
+    cell = nullptr;
+    auto board = DemoScript::Visible<contest::GlacierDialog>("GlacierDialog");
+    if (!board || !board->_cellsPanel) return false;
+    auto it = board->_cellsPanel->cellItems.find(index);
+    if (it != board->_cellsPanel->cellItems.end()) cell = it->second;
+    return cell && cell->_block && cell->Cell() && cell->Cell()->GetEventConfig();
+  };
+  const std::string name = std::string("the glacier board's ") + what;
+  if (!co_await WaitUntil(drawn, (name + " cell with its event row").c_str())) co_return std::string();
+  if (!TapControl(cell->_block, (name + " cell").c_str())) co_return std::string();
+  cell = nullptr;
+  std::shared_ptr<contest::GlacierConfirmDialog> confirm;
+  const auto asked = [&] {
+    confirm = DemoScript::Visible<contest::GlacierConfirmDialog>("GlacierConfirmDialog");
+    return confirm && confirm->_btnConfirm;
+  };
+  if (!co_await WaitUntil(asked, (name + "'s confirmation").c_str())) co_return std::string();
+  if (!Click(confirm->_btnConfirm, (name + "'s confirm button").c_str())) co_return std::string();
+  confirm.reset();
+  std::shared_ptr<contest::GlacierAwardDialog> award;
+  const auto noticed = [&] {
+    award = DemoScript::Visible<contest::GlacierAwardDialog>(contest::GlacierAwardDialog::DialogName);
+    return award && award->_title && !award->_title->Text().empty() && detail_DemoScript::MaskUnder(*award);
+  };
+  if (!co_await WaitUntil(noticed, (name + "'s award notice").c_str())) co_return std::string();
+  const std::string shown =
+      "\"" + award->_title->Text() + "\" (icon \"" + (award->_icon ? award->_icon->Url() : std::string()) + "\")";
+  if (!detail_DemoScript::TapMaskUnder(*award, name + "'s award notice")) co_return std::string();
+  award.reset();
+  const auto done = [index] {
+    contest::GlacierData* data = contest::GlacierHelper::Data();
+    return !ui::UIDialogManager::Instance().GetDialog(contest::GlacierAwardDialog::DialogName) && data &&
+           data->StateInfo.IsFinished(index);
+  };
+  if (!co_await WaitUntil(done, (name + "'s notice closed and the server's record of the cell done").c_str()))
+    co_return std::string();
+  co_return shown;
+}
+
+// The board's first column above the shrine's row: the supply cache (event 103, an award), the warm
+// spring (104, a heal) and the rune stone (106, a skill build), each cell beside the last one done.
+platform::Task<bool> WalkGlacierColumn() {
+  static constexpr struct {
+    std::int32_t index;
+    const char* what;
+  } kCells[] = {{20001, "supply cache"}, {30001, "warm spring"}, {40001, "rune stone"}};
+  std::string walked;
+  for (const auto& c : kCells) {
+    const std::string shown = co_await TakeGlacierAwardCell(c.index, c.what);
+    if (shown.empty()) co_return false;
+    walked += (walked.empty() ? "" : ", ") + std::to_string(c.index) + " " + shown;
+  }
+  core::Log::Info("[Demo] reach: glacier board's column walked: cells " + walked +
+                  " taken, each notice closed and the cell done");
+  co_return true;
+}
+
+// The crossroads on the board's fifth row (cell 50001, event 105): its confirmation, its two ways
 // (GlacierEventRandom rows 901 and 902), the first way taken, which the server answers by turning
 // the cell into the ice guard's battle (event 101), whose step opens the glacier's line-up (no
 // glacier line-up is saved yet); the list's heroes are tapped for the empty seats and the fight
@@ -47,7 +116,7 @@ platform::Task<bool> TakeGlacierCrossroads() {
   using detail_DemoScript::Click;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
-  constexpr std::int32_t kCrossroads = 20002;
+  constexpr std::int32_t kCrossroads = 50001;
   std::shared_ptr<contest::GlacierDialog> board;
   contest::GlacierCellItem* cell = nullptr;
   const auto drawn = [&] {
@@ -189,6 +258,7 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
   using detail_DemoScriptGlacier::TakeGlacierCrossroads;
+  using detail_DemoScriptGlacier::WalkGlacierColumn;
   constexpr std::int32_t kShrine = 10002;  // row 1, column 2: event 102, the blessings 501 to 503
   // The home tab bar's world tab, then the world screen's glacier entry.
   std::shared_ptr<home::WorldDialog> world =
@@ -244,6 +314,7 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
                   " picked, the cell done");
   board.reset();
   world.reset();
+  if (!co_await WalkGlacierColumn()) co_return false;
   co_return co_await TakeGlacierCrossroads();
 }
 

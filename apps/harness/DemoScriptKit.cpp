@@ -407,7 +407,8 @@ void RegisterStandInArt() {
                             "monster0304",
                             "vfx_ui_glacier_buff_gain",
                             "vfx_ui_glacier_ice_back",
-                            "vfx_ui_glacier_ice_front"}) {
+                            "vfx_ui_glacier_ice_front",
+                            "vfx_ui_glacier_buff_blood"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }

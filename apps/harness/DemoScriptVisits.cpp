@@ -380,6 +380,8 @@ namespace detail_DemoScript {
 
 // DemoScriptWorld.cpp: the mark list's first mark edited in the mark editor and saved.
 platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks);
+// DemoScriptWorld.cpp: the other rows' buttons, then the first mark reached by its go button.
+platform::Task<bool> TendMarks(mapscreens::SlgMarkListDialog& marks, worldmap::ISlgWorld& map);
 
 }  // namespace detail_DemoScript
 
@@ -408,7 +410,12 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   core::Log::Info("[Demo] the mark list shows " + std::to_string(marks->_list ? marks->_list->NumItems() : 0) + " rows:" + rows +
                   "\n; dialog stack:" + DialogStack());
   if (!co_await EditFirstMark(*marks)) co_return false;
-  marks->Close();
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
+    core::Log::Error("[Demo] the world map is not there");
+    co_return false;
+  }
+  if (!co_await TendMarks(*marks, agent->Get<worldmap::SlgWorldDriver>().GetWorld())) co_return false;
   marks.reset();
   world->Close();
   world.reset();

@@ -21,6 +21,7 @@
 // tile) and is cancelled.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,6 +77,7 @@
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/model/SlgMarkData.h"
 #include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgEntities.h"
@@ -83,6 +85,7 @@
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TileHelper.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/HudHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/SlgHud.h"
 
@@ -93,6 +96,7 @@ namespace detail_DemoScript {
 platform::Touch Finger(platform::Vector2 at, platform::TouchPhase phase, platform::Vector2 delta = {});
 platform::Task<> TouchFrame(platform::Touch finger);
 platform::Touch NoFinger();
+platform::Vector2 TileOnScreen(worldmap::ISlgWorld& world, std::int32_t tileIndex);
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptWorld {
@@ -1256,7 +1260,19 @@ platform::Task<std::string> AttackRivalCastle(worldmap::ISlgWorld& world) {
     return panel._castleInfo && panel._castleInfo->CastleId == kRivalCastleId;
   };
   mapscreens::TileDetailCastlePanel* panel =
-      co_await OpenPanel<mapscreens::TileDetailCastlePanel>(world, kRivalCastleTile, "clan Nine's castle", std::move(rival));
+      co_await OpenPanel<mapscreens::TileDetailCastlePanel>(world, kRivalCastleTile, "clan Nine's castle", rival);
+  if (!panel) co_return std::string();
+  // The castle's rewards folded open and shut by the expand button, then its scout sent from the
+  // scout button (the login holds the scout's gold), which closes the detail as a sent order does.
+  const std::string folded = Page(panel->_expandState);
+  if (!detail_DemoScript::Click(panel->_btnExpand, "clan Nine's castle's expand button")) co_return std::string();
+  const std::string unfolded = Page(panel->_expandState);
+  if (!detail_DemoScript::Click(panel->_btnExpand, "clan Nine's castle's expand button again")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnScout, "clan Nine's castle's scout button")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to close after its scout"))
+    co_return std::string();
+  panel = co_await OpenPanel<mapscreens::TileDetailCastlePanel>(world, kRivalCastleTile, "clan Nine's castle", std::move(rival));
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "clan Nine's castle's attack button")) co_return std::string();
   const std::optional<std::string> question =
@@ -1266,7 +1282,8 @@ platform::Task<std::string> AttackRivalCastle(worldmap::ISlgWorld& world) {
   if (!order) co_return std::string();
   order.reset();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "clan Nine's castle's attack asked \"" + *question + "\" (confirmed) and opened its march order";
+  co_return "clan Nine's castle's rewards folded (page " + folded + " to " + unfolded +
+      " and back), its scout sent, its attack asked \"" + *question + "\" (confirmed) and opened its march order";
 }
 
 // Dee's main camp: its attack button opens the march order, whose confirmation checks the camp's
@@ -1380,26 +1397,31 @@ worldmap::CoachOptions* FollowedOptions(worldmap::SlgWorld& map, const std::stri
   return options && options->DetailButton() && options->BackButton() ? options : nullptr;
 }
 
-// A HUD widget tapped as a finger does, in the middle of the screen: the finger goes down and up on
-// the widget (the stage's touch target), which is the map's tap too, and the map's tap asks the
-// HUD under the finger first. False when the widget is gone.
-platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
+// A HUD widget tapped as a finger does at the screen point `at` (pixels, origin at the lower
+// left): the finger goes down and up on the widget (the stage's touch target), which is the map's
+// tap too, and the map's tap asks the HUD under the finger first. False when the widget is gone.
+platform::Task<bool> TapHudWidgetAt(platform::GObject* widget, platform::Vector2 at, const char* what) {
   std::shared_ptr<platform::GObject> keep = widget ? widget->weak_from_this().lock() : nullptr;
   if (!keep) {
     core::Log::Error(std::string("[Demo] ") + what + " is gone");
     co_return false;
   }
-  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
-                                 static_cast<float>(platform::Screen::Height()) / 2);
   core::Log::Info(std::string("[Demo] tap ") + what);
-  platform::touch::Down(*keep, middle.x, middle.y);
-  co_await TouchFrame(Finger(middle, platform::TouchPhase::Began));
-  platform::touch::Up(*keep, middle.x, middle.y);
-  co_await TouchFrame(Finger(middle, platform::TouchPhase::Ended));
+  platform::touch::Down(*keep, at.x, at.y);
+  co_await TouchFrame(Finger(at, platform::TouchPhase::Began));
+  platform::touch::Up(*keep, at.x, at.y);
+  co_await TouchFrame(Finger(at, platform::TouchPhase::Ended));
   co_await TouchFrame(NoFinger());
   // The finger has left: nothing is under it any more.
   platform::Stage::Inst().SetTouchTarget(nullptr);
   co_return true;
+}
+
+// The same in the middle of the screen, where the camera stands on a followed march.
+platform::Task<bool> TapHudWidget(platform::GObject* widget, const char* what) {
+  const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                 static_cast<float>(platform::Screen::Height()) / 2);
+  co_return co_await TapHudWidgetAt(widget, middle, what);
 }
 
 // The followed march's option buttons on the world's HUD (the player's second team, march m-3): a
@@ -1472,6 +1494,169 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   co_return true;
 }
 
+namespace detail_DemoScriptMarks {
+
+// The mark list's row `i` as the list shows it; null past its rows.
+platform::GComponent* Row(mapscreens::SlgMarkListDialog& marks, int i) {
+  platform::GObject* cell = marks._list && i < marks._list->NumChildren() ? marks._list->GetChildAt(i) : nullptr;
+  return cell ? cell->AsCom() : nullptr;
+}
+
+// The personal mark on `tile` as the server's notifications left it; null once it is gone.
+std::shared_ptr<pbproto::SlgMarkInfo> Held(std::int32_t tile) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<worldmap::SlgMarkData>().MarkList.Get(tile) : nullptr;
+}
+
+}  // namespace detail_DemoScriptMarks
+
+// The mark list's rows after the first mark's edit, as the player taps them: the other personal
+// mark's pin button (the server records the mark pinned), its share button (the share tip, whose
+// world button shares the mark to the lobby chat) and its delete button (the server drops the
+// mark); then the clan's mark's go button, which closes the list and moves the camera to the mark's
+// tile, where the map shows the clan's marks with their icon and text. A tap on the icon goes on to
+// the tile under it (the icon takes no tap), whose detail's mark button opens the mark editor for
+// the tile, saved; the detail is closed by a tap beside it.
+platform::Task<bool> TendMarks(mapscreens::SlgMarkListDialog& marks, worldmap::ISlgWorld& map) {
+  using detail_DemoScriptMarks::Held;
+  using detail_DemoScriptMarks::Row;
+  using detail_DemoScriptWorld::Gone;
+  using detail_DemoScriptWorld::WaitFor;
+  // The rows by their mark's tile: the pinned marks come first, so a row is found again by its tile.
+  const auto rowOf = [&marks](std::int32_t tile) -> platform::GComponent* {
+    for (std::size_t i = 0; i < marks.showInfo.size(); ++i) {
+      if (marks.showInfo[i].TileIndex == tile) return Row(marks, static_cast<int>(i));
+    }
+    return nullptr;
+  };
+  std::int32_t second = 0;
+  std::int32_t shared = 0;
+  std::string secondDesc;
+  for (std::size_t i = 1; i < marks.showInfo.size(); ++i) {
+    const mapscreens::MarkListData& row = marks.showInfo[i];
+    if (row.type == 1 && second == 0) {
+      second = row.TileIndex;
+      secondDesc = row.info ? row.info->Desc : std::string();
+    }
+    if (row.type == 2 && shared == 0) shared = row.TileIndex;
+  }
+  const std::size_t listed = marks.showInfo.size();
+  if (second == 0 || shared == 0 || !rowOf(second)) {
+    core::Log::Error("[Demo] the mark list shows " + std::to_string(listed) +
+                     " marks, without a second personal mark and a clan's mark");
+    co_return false;
+  }
+  if (!Click(rowOf(second)->GetChild("top"), "the second mark's pin button")) co_return false;
+  const auto pinned = [second] {
+    const auto mark = Held(second);
+    return mark && mark->IsTop;
+  };
+  if (!co_await WaitFor(pinned, "the server's record of the second mark pinned")) co_return false;
+  platform::GComponent* row = rowOf(second);
+  if (!row || !Click(row->GetChild("share"), "the second mark's share button")) co_return false;
+  platform::GObject* tip = row->GetChild("shareTip");
+  platform::GComponent* tipBox = tip ? tip->AsCom() : nullptr;
+  if (!tipBox || !tipBox->Visible()) {
+    core::Log::Error("[Demo] the second mark's share tip did not show");
+    co_return false;
+  }
+  if (!Click(tipBox->GetChild("btnWorld"), "the share tip's world button")) co_return false;
+  const bool tipClosed = !tipBox->Visible();
+  row = rowOf(second);
+  if (!row || !Click(row->GetChild("del"), "the second mark's delete button")) co_return false;
+  row = nullptr;
+  tip = nullptr;
+  tipBox = nullptr;
+  const auto dropped = [&marks, second, listed] { return !Held(second) && marks.showInfo.size() + 1 == listed; };
+  if (!co_await WaitFor(dropped, "the server's record of the second mark deleted and the list redrawn")) co_return false;
+  core::Log::Info("[Demo] the second mark \"" + secondDesc + "\" (tile " + std::to_string(second) +
+                  ") pinned, shared to the lobby" + (tipClosed ? " (the tip closed)" : "") + " and deleted");
+  if (!Click(rowOf(shared) ? rowOf(shared)->GetChild("go") : nullptr, "the clan's mark's go button")) co_return false;
+  if (!co_await WaitFor([] { return Gone("SlgMarkListDialog"); }, "the mark list to close after the go button")) co_return false;
+  // The camera comes to the mark's tile; the mark's icon and text show at the map's nearest level.
+  worldmap::MarkIcon* icon = nullptr;
+  worldmap::MarkLabel* label = nullptr;
+  const auto shown = [&] {
+    icon = nullptr;
+    label = nullptr;
+    worldmap::MarkEntity* mark = map.MarksIndex().GetEntity(shared);
+    if (!mark || !mark->Alive()) return false;
+    icon = dynamic_cast<worldmap::MarkIcon*>(mark->Hud().GetPart(worldmap::HudPartIndex::Icon));
+    label = dynamic_cast<worldmap::MarkLabel*>(mark->Hud().GetPart(worldmap::HudPartIndex::Label));
+    const platform::Vector2 at = TileOnScreen(map, shared);
+    const float w = static_cast<float>(platform::Screen::Width());
+    const float h = static_cast<float>(platform::Screen::Height());
+    return icon && label && std::abs(at.x - w / 2) < w / 8 && std::abs(at.y - h / 2) < h / 8;
+  };
+  const auto where = [&]() -> std::string {
+    worldmap::MarkEntity* mark = map.MarksIndex().GetEntity(shared);
+    const platform::Vector2 at = TileOnScreen(map, shared);
+    worldmap::AoiEntity* aoi = map.Aoi();
+    return std::string("mark entity ") + (mark ? "there" : "missing") + ", icon " + (icon ? "shown" : "none") + ", text " +
+           (label ? "shown" : "none") + ", level " + std::to_string(aoi ? static_cast<int>(aoi->DetailLevel().Value) : 0) +
+           ", tile on screen at " + std::to_string(at.x) + "," + std::to_string(at.y);
+  };
+  if (!co_await detail_DemoScript::WaitFor(shown, "the clan's mark's icon and text on the map, the camera at its tile", where))
+    co_return false;
+  const std::string text = label->Desc();
+  label = nullptr;
+  // The finger on the icon, where the world's camera shows the icon's anchor (above the mark's
+  // tile): the icon takes no tap, and the map's tap goes on to the tile under the finger.
+  worldmap::MarkEntity* mark = map.MarksIndex().GetEntity(shared);
+  worldmap::CameraEntity* camera = map.Camera();
+  if (!mark || !camera || camera->Size().Height() <= 0) {
+    core::Log::Error("[Demo] the clan's mark is gone from the map");
+    co_return false;
+  }
+  const float pixelsPerUnit = static_cast<float>(platform::Screen::Height()) / camera->Size().Height();
+  const platform::Vector2 offset = worldmap::HudHelper::GetMarkIconPos(*mark) - worldmap::TilePosHelper::TileToWorld(shared);
+  const platform::Vector2 tile = TileOnScreen(map, shared);
+  mark = nullptr;
+  camera = nullptr;
+  const platform::Vector2 at(tile.x + offset.x * pixelsPerUnit, tile.y + offset.y * pixelsPerUnit);
+  if (!co_await TapHudWidgetAt(icon, at, "the clan's mark's icon on the map")) co_return false;
+  icon = nullptr;
+  std::shared_ptr<mapscreens::SlgTileDetailDialog> detail;
+  mapscreens::UnitTileDetailTitle* title = nullptr;
+  const auto opened = [&] {
+    detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    mapscreens::TileDetailPanel* panel = detail ? detail->Panel() : nullptr;
+    title = panel && panel->UnitTitle && panel->Info() ? panel->UnitTitle.get() : nullptr;
+    return title != nullptr;
+  };
+  const auto opening = [&]() -> std::string {
+    auto* selected = map.Context().GetGroup<worldmap::SelectedTileEntity>().GetSingleEntity();
+    mapscreens::TileDetailPanel* panel = detail ? detail->Panel() : nullptr;
+    return "selected tile " + std::to_string(selected ? selected->TileIndex : -1) + ", panel " +
+           (panel ? std::to_string(panel->Info() ? panel->Info()->CenterTitleIndex() : -1) : std::string("none")) +
+           "; dialog stack:" + DemoScript::DialogStack();
+  };
+  if (!co_await detail_DemoScript::WaitFor(opened, "the detail of the tile under the icon after the tap", opening))
+    co_return false;
+  const std::int32_t under = detail->Panel()->Info()->CenterTitleIndex();
+  if (!Click(title->_btnMark, "the tile detail's mark button")) co_return false;
+  title = nullptr;
+  std::shared_ptr<mapscreens::SlgMarkDialog> editor;
+  const auto editing = [&editor] {
+    editor = DemoScript::Visible<mapscreens::SlgMarkDialog>("SlgMarkDialog");
+    return editor && editor->_input && editor->_save;
+  };
+  if (!co_await WaitFor(editing, "the mark editor of the tile")) co_return false;
+  const std::string before = editor->_input->Text();
+  if (before.empty()) editor->_input->Type(text);
+  const std::string saved = editor->_input->Text();
+  if (!Click(editor->_save, "the mark editor's save button")) co_return false;
+  editor.reset();
+  if (!co_await WaitFor([] { return Gone("SlgMarkDialog"); }, "the saved mark editor to close")) co_return false;
+  if (detail && !Gone("SlgTileDetailDialog") && !TapMaskUnder(*detail, "the tile detail")) co_return false;
+  detail.reset();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close")) co_return false;
+  core::Log::Info("[Demo] reach: world-map marks tended from the mark list: \"" + secondDesc +
+                  "\" pinned, shared and deleted, the go button to the clan's \"" + text + "\" (tile " + std::to_string(shared) +
+                  "), its icon tapped through to the detail of tile " + std::to_string(under) + ", whose mark button saved \"" +
+                  saved + "\" (the editor " + (before.empty() ? "empty" : "filled") + ")");
+  co_return true;
+}
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::CollectFromResources() {

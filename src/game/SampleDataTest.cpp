@@ -210,6 +210,35 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The tile indexes (fields named ...TileIndex holding a number; a tile's index is its x shifted 16
+// bits left, or its y) of a script document that lie outside the map's bounds (xMin, xMax, yMin,
+// yMax), each named with its place.
+std::vector<std::string> TilesOutsideTheMap(const nlohmann::json& doc, const std::vector<std::int32_t>& bounds,
+                                            const std::string& where) {
+  std::vector<std::string> out;
+  if (doc.is_array()) {
+    for (const nlohmann::json& item : doc) {
+      for (std::string& line : TilesOutsideTheMap(item, bounds, where)) out.push_back(std::move(line));
+    }
+    return out;
+  }
+  if (!doc.is_object()) return out;
+  for (const auto& [key, value] : doc.items()) {
+    const bool tile = key.size() >= 9 && key.compare(key.size() - 9, 9, "TileIndex") == 0;
+    if (tile && value.is_number_integer()) {
+      const std::int64_t index = value.get<std::int64_t>();
+      const std::int64_t x = index >> 16, y = index & 0xFFFF;
+      if (x < bounds[0] || x > bounds[1] || y < bounds[2] || y > bounds[3]) {
+        out.push_back(where + ": " + key + " " + std::to_string(index) + " is (" + std::to_string(x) + ", " + std::to_string(y) +
+                      "), outside the map");
+      }
+      continue;
+    }
+    for (std::string& line : TilesOutsideTheMap(value, bounds, where)) out.push_back(std::move(line));
+  }
+  return out;
+}
+
 TEST(SampleDataTest, EveryScreenClassHasItsTemplateRowAndEveryRowAClass) {
   const std::set<std::string> classes = RegisteredScreens();
   ASSERT_FALSE(classes.empty());
@@ -849,6 +878,37 @@ TEST(SampleDataTest, EachWorldMapVersionFolderHoldsItsTablesAPlayableMapAndItsSt
       for (const std::int32_t quest : stage.QuestIdList) EXPECT_NE(quests.Get(quest), nullptr) << folder << " quest " << quest;
   }
   EXPECT_TRUE(folders.count("Slg/S1/")) << "the demo login's version 1";
+}
+
+// Every tile the sample server's scripts name (marks, warnings, marches, units) lies inside the
+// demo version's map, where the world's jumps and taps reach it.
+TEST(SampleDataTest, EveryTileTheServerScriptsNameLiesInsideTheMap) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::SlgVersionTable));
+  config::SlgMapParameterTable parameters;
+  (void)packed.Manager().TryLoadTable("Slg/S1/SlgMapParameter.csv", parameters, true);
+  const std::vector<std::int32_t> bounds = parameters.MapBounds;
+  ASSERT_EQ(bounds.size(), 4u);
+  std::vector<std::string> outside;
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(game::testing::SourceDir() + "/testdata/server")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << entry.path();
+    ++scripts;
+    for (std::string& line : TilesOutsideTheMap(doc, bounds, entry.path().filename().string())) outside.push_back(line);
+  }
+  EXPECT_GT(scripts, 10);
+  EXPECT_EQ(Join(outside), "");
+
+  // The login's marks once lay at 4242 and 5150, (0, 4242) and (0, 5150): named; a text field
+  // (a script's template) and a tile inside pass.
+  const nlohmann::json marks = nlohmann::json::parse(
+      R"({"infoList": [{"TileIndex": 4242}, {"TileIndex": "$request.TileIndex|0"}, {"TileIndex": 917534}],
+          "List": [{"TargetTileIndex": 5150}]})");
+  EXPECT_EQ(Join(TilesOutsideTheMap(marks, bounds, "marks")),
+            "marks: TargetTileIndex 5150 is (0, 5150), outside the map\nmarks: TileIndex 4242 is (0, 4242), outside the map\n");
 }
 
 // Every fight map the sample server's replays name has its layout row: the map picture, the

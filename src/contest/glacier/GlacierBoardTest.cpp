@@ -59,11 +59,11 @@ TEST_F(GlacierBoardTest, AFreshSeasonLaysOutEveryCellWithTheWalkerHidden) {
   ASSERT_TRUE(board->_cellsPanel);
   const GlacierCellsPanel& panel = *board->_cellsPanel;
   EXPECT_TRUE(bed_.Glacier().IsChecked.Value()) << "the entry's red dot goes";
-  EXPECT_EQ(Shown(panel), (std::vector<std::int32_t>{10001, 10002, 10003, 20001, 20002, 30001, 30002}));
-  EXPECT_EQ(panel.panelHeight, 3 * 195 + 800);
+  EXPECT_EQ(Shown(panel), (std::vector<std::int32_t>{10001, 10002, 10003, 20001, 20002, 30001, 30002, 40001, 50001, 50002}));
+  EXPECT_EQ(panel.panelHeight, 5 * 195 + 800);
   const GlacierCellItem* corner = panel.cellItems.at(20001);
   EXPECT_FLOAT_EQ(corner->X(), 331);
-  EXPECT_FLOAT_EQ(corner->Y(), 1385 - 195 - 500);
+  EXPECT_FLOAT_EQ(corner->Y(), 1775 - 195 - 500);
   EXPECT_EQ(corner->_state->SelectedIndex(), 0) << "row 2 is out of reach before the first choice";
   EXPECT_EQ(panel.cellItems.at(10002)->_state->SelectedIndex(), 1);
   EXPECT_EQ(panel.cellItems.at(10002)->_name->Text(), "Buffs");
@@ -87,7 +87,7 @@ TEST_F(GlacierBoardTest, ADoneEventRemovesItsRowMatesWithEffectsOnceTheBoardIsOn
   // While the event is open its row stays whole, and the arrow marks only the chosen cell.
   bed_.PushState(10002, kBoardSelected, {});
   bed_.StepFrames(2);
-  EXPECT_EQ(Shown(panel).size(), 7u);
+  EXPECT_EQ(Shown(panel).size(), 10u);
   EXPECT_TRUE(Arrow(panel, 10002));
   EXPECT_FALSE(Arrow(panel, 10001));
   EXPECT_FALSE(Arrow(panel, 20001));
@@ -98,12 +98,12 @@ TEST_F(GlacierBoardTest, ADoneEventRemovesItsRowMatesWithEffectsOnceTheBoardIsOn
   ASSERT_TRUE(cover);
   bed_.PushState(10002, kBoardDone, {10002});
   bed_.StepFrames(3);
-  EXPECT_EQ(Shown(panel).size(), 7u);
+  EXPECT_EQ(Shown(panel).size(), 10u);
   EXPECT_TRUE(panel.playingEffects.empty());
 
   ASSERT_TRUE(ui::testkit::TapMask());
-  ASSERT_TRUE(bed_.StepUntil([&] { return panel.cellItems.size() == 5; }));
-  EXPECT_EQ(Shown(panel), (std::vector<std::int32_t>{10002, 20001, 20002, 30001, 30002}));
+  ASSERT_TRUE(bed_.StepUntil([&] { return panel.cellItems.size() == 8; }));
+  EXPECT_EQ(Shown(panel), (std::vector<std::int32_t>{10002, 20001, 20002, 30001, 30002, 40001, 50001, 50002}));
   EXPECT_EQ(panel.rows.at(1), 1);
   ASSERT_EQ(panel.playingEffects.size(), 4u) << "two effects for each removed cell";
   // The walker stands on the done cell; the arrows mark the two reachable cells of row 2.

@@ -66,11 +66,12 @@ TEST_F(GlacierDataTest, TheSeasonPushMergesInPlaceAndAFullPushDropsTheMissingCel
   EXPECT_EQ(Data().SeasonInfo.Season, -1);
   ASSERT_TRUE(bed_.LoadSeason());
   const GlacierSeasonInfo& season = Data().SeasonInfo;
-  EXPECT_EQ(season.Cells().size(), 7u);
+  EXPECT_EQ(season.Cells().size(), 10u);
   EXPECT_EQ(season.FarmTimes, 0) << "optional fields left out";
   EXPECT_FALSE(season.IsCanFarm);
   // By row; a row's cells by column descending.
-  EXPECT_EQ(season.GetSortedCells(), (std::vector<std::int32_t>{10003, 10002, 10001, 20002, 20001, 30002, 30001}));
+  EXPECT_EQ(season.GetSortedCells(),
+            (std::vector<std::int32_t>{10003, 10002, 10001, 20002, 20001, 30002, 30001, 40001, 50002, 50001}));
   EXPECT_EQ(Data().GetState(), GlacierSeasonState::Running);
 
   GlacierCellRef held = season.GetCell(2, 2);
@@ -83,7 +84,7 @@ TEST_F(GlacierDataTest, TheSeasonPushMergesInPlaceAndAFullPushDropsTheMissingCel
   EXPECT_EQ(held->EventID, 101);
   EXPECT_EQ(held->paramList, std::vector<std::int32_t>{7});
   EXPECT_EQ(season.GetCell(20002), held);
-  EXPECT_EQ(season.Cells().size(), 7u);
+  EXPECT_EQ(season.Cells().size(), 10u);
   EXPECT_EQ(season.AdTimes, 1);
   EXPECT_EQ(season.FarmTimes, 2);
   EXPECT_TRUE(season.IsCanFarm);
@@ -134,10 +135,12 @@ TEST_F(GlacierDataTest, TheSeasonSummaryFollowsTheClockTheDepthAndTheLastSortedC
   EXPECT_FALSE(Data().IsFinishAllCells());
   // Any cell of the top row finishes the board: the last sorted cell is its lowest column.
   bed_.PushState(30002, kDataDone, {10001, 20001, 30002});
+  EXPECT_FALSE(Data().IsFinishAllCells()) << "rows 4 and 5 to go";
+  bed_.PushState(50002, kDataDone, {10001, 20001, 30001, 40001, 50002});
   EXPECT_TRUE(Data().IsFinishAllCells());
-  bed_.PushState(30001, kDataSelected, {10001, 20001});
+  bed_.PushState(50001, kDataSelected, {10001, 20001, 30001, 40001});
   EXPECT_FALSE(Data().IsFinishAllCells()) << "open, not done";
-  bed_.PushState(30001, kDataDone, {10001, 20001, 30001});
+  bed_.PushState(50001, kDataDone, {10001, 20001, 30001, 40001, 50001});
   EXPECT_EQ(Data().GetState(), GlacierSeasonState::Running) << "season 3 of 5";
   EXPECT_FALSE(GlacierHelper::IsOpenGlacierCard());
 
