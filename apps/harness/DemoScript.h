@@ -705,6 +705,10 @@ class DemoScript {
   // The bag's pages: one-key use and compose, an item used after its question, a buff item over
   // its buff, and the details of a spare bow, gemstone and camp part with the bow's forge.
   static platform::Task<bool> PlayBagPages();
+  // The bag's jewelry sub-tab: a spare ring's tip locked and unlocked, three rings composed from
+  // its compose button, the spare pendant broken down from its tip's decomposition
+  // (DemoScriptJewelry.cpp).
+  static platform::Task<bool> ComposeAndDecomposeJewels();
   // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
   // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
   // result, taps its world tab, sets a plan on

@@ -108,6 +108,17 @@ struct Formation {
     if (!row) return nullptr;
     return captain ? static_cast<platform::GObject*>(row->_captainRole) : row->_memberRole;
   }
+  // The row of the locked contract `slot` (no record: Row finds none), once the list shows it.
+  platform::GObject* LockedRow(std::int32_t slot) const {
+    if (!screen || !screen->_artifactList) return nullptr;
+    for (std::size_t i = 0; i < screen->_slotIds.size(); ++i) {
+      if (screen->_slotIds[i] != slot) continue;
+      screen->_artifactList->ScrollToView(static_cast<int>(i));
+      auto* row = dynamic_cast<gear::ArtifactContractFormationItem*>(screen->_artifactList->GetItemAt(static_cast<int>(i)));
+      return row && !row->info ? row->_click : nullptr;
+    }
+    return nullptr;
+  }
   // The hero list's cell of `uid` once the list shows it; null when the list does not offer it.
   platform::GObject* Hero(const std::string& uid) const {
     if (!screen || !screen->_heroList) return nullptr;
@@ -242,6 +253,30 @@ platform::Task<bool> DemoScript::ArrangeArtifactContract() {
       co_return detail_DemoScript::Shows(false, "the contracts kept after the drop on " + onto);
   }
   steps.push_back("its drops on the empty follower cells refused");
+  // The locked contracts take a tap without asking the server: the third (the second is open)
+  // names the season it opens in, the fifth says it waits for the fourth.
+  for (const std::int32_t slot : {3, 5}) {
+    platform::GObject* locked = f.LockedRow(slot);
+    if (!detail_DemoScript::Click(locked, ("the locked contract " + std::to_string(slot) + "'s row").c_str())) co_return false;
+    co_await platform::Yield();
+    if (!f.Holds("h1", "") || !f.Holds("", "", kSecond))
+      co_return detail_DemoScript::Shows(false, "the contracts kept after the tap on locked contract " + std::to_string(slot));
+  }
+  steps.push_back("the locked contracts 3 and 5 tapped");
+  // A hero of a kind with an artifact who holds none (h2, the Frost Orb's hero) asks, from the
+  // follower cell, whether to go and activate it; the question's cancel keeps the contract.
+  if (!co_await step(false, "h2", "h2, without an artifact, offered its activation")) co_return false;
+  if (!co_await WaitFor([] { return Visible<quest::MsgDialog>("MsgDialog") != nullptr; }, "the activation question"))
+    co_return false;
+  {
+    auto box = Visible<quest::MsgDialog>("MsgDialog");
+    platform::GObject* cancel = box && box->Content ? box->Content->GetChildByPath("widget.cancelBtn") : nullptr;
+    if (!TapButton(cancel, "the activation question's cancel button")) co_return false;
+  }
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); },
+                        "the activation question to close"))
+    co_return false;
+  if (!f.Holds("h1", "")) co_return detail_DemoScript::Shows(false, "the first contract kept after the activation question");
   std::string done;
   for (const std::string& s : steps) done += (done.empty() ? "" : ", ") + s;
   core::Log::Info("[Demo] reach: artifact contract 1 arranged from its formation screen: " + done);
