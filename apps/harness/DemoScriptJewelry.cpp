@@ -1,8 +1,10 @@
 // The tour's jewelry loop: from the bag's equipment page and its jewelry sub-tab the player taps a
 // spare Jade Ring, whose bag detail tip locks and unlocks it; its compose button opens the compose
-// screen, whose put button fills the three slots with the three spare rings and whose compose
-// button makes a Jade Crown of them; back in the bag, a tap on the spare Jade Pendant opens its tip,
-// whose decompose button opens the decomposition, where the pendant is picked and broken down.
+// screen, where rings go into the slots and out again by hand (the pendant is refused beside a
+// ring), the put button fills the three slots with the three spare rings, the result cell previews
+// the Jade Crown they make and the compose button makes it; back in the bag, a tap on the spare Jade
+// Pendant opens its tip, whose decompose button opens the decomposition, where the select-all and
+// cancel buttons pick and drop the pendant, which is then picked and broken down.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,7 +160,32 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   }
   if (!co_await WaitShown("JewelryComposeTip", "the jewel compose screen")) co_return false;
   auto compose = Visible<gear::JewelryComposeTip>("JewelryComposeTip");
-  if (!compose || !dd::Click(compose->_putBtn, "the compose screen's put button")) co_return false;
+  if (!compose) co_return false;
+  // By hand first: a ring into the first slot, the pendant refused beside it, a second ring, the
+  // first ring taken back from the list and the second from its slot, and an empty slot's tap.
+  for (const char* uid : {kRing, kPendant, "j4", kRing}) {
+    co_await platform::Yield();
+    gear::UnitJewelry* cell = CandidateCell(compose->_list, uid);
+    if (!cell || !dd::TapControl(cell->_icon, (std::string("the compose list's cell of ") + uid).c_str())) {
+      co_return dd::Shows(false, std::string("the compose list's cell of ") + uid);
+    }
+  }
+  if (compose->_infosByComposeList != std::vector<std::string>{"", "j4"}) {
+    co_return dd::Shows(false, "the compose slots holding j4 in the second slot after the taps");
+  }
+  for (const int slot : {0, 1}) {
+    co_await platform::Yield();
+    auto* cell = compose->_composeList ? dynamic_cast<gear::UnitJewelry*>(compose->_composeList->GetChildAt(slot)) : nullptr;
+    if (!cell || !dd::TapControl(cell->_icon, ("the compose slot " + std::to_string(slot)).c_str())) {
+      co_return dd::Shows(false, "the compose screen's slot " + std::to_string(slot));
+    }
+  }
+  for (const std::string& held : compose->_infosByComposeList) {
+    if (!held.empty()) co_return dd::Shows(false, "the compose slots emptied by their taps (" + held + " left)");
+  }
+  if (!dd::Click(compose->_cancelBtn, "the compose screen's cancel button")) co_return false;
+  done += "; the compose slots filled and emptied by hand (the pendant refused beside a ring)";
+  if (!dd::Click(compose->_putBtn, "the compose screen's put button")) co_return false;
   const std::vector<std::string> slots = compose->_infosByComposeList;
   if (slots != std::vector<std::string>{kRing, "j4", "j5"}) {
     std::string held;
@@ -169,6 +196,13 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   if (!compose->_item || compose->_item->_id != kCrownKind) {
     co_return dd::Shows(false, "the compose screen's result cell showing the Jade Crown (" + std::to_string(kCrownKind) + ")");
   }
+  // The result cell's tap previews the crown.
+  if (!dd::TapControl(compose->_item->_icon, "the compose screen's result cell")) co_return false;
+  if (!co_await WaitShown("JewelryPreviewDetailTip", "the Jade Crown's preview")) co_return false;
+  if (auto preview = ui::UIDialogManager::Instance().GetDialog("JewelryPreviewDetailTip")) preview->Close();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("JewelryPreviewDetailTip"); },
+                        "the preview to close"))
+    co_return false;
   if (!dd::Click(compose->_composeBtn, "the compose screen's compose button")) co_return false;
   compose.reset();
   if (!co_await WaitFor([] { return Jewel(kCrown) && !Jewel(kRing); }, "the composed Jade Crown")) co_return false;
@@ -189,6 +223,13 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   auto decompose = Visible<gear::JewelryDecomposeTip>("JewelryDecomposeTip");
   if (!decompose) co_return false;
   for (int i = 0; i < 2; ++i) co_await platform::Yield();
+  // The select-all button picks the tab's one piece, the cancel button drops it again.
+  if (!dd::Click(decompose->_selectAllBtn, "the decomposition's select-all button")) co_return false;
+  if (decompose->_infosByDecomposeList != std::vector<std::string>{kPendant}) {
+    co_return dd::Shows(false, "the decomposition's select-all picking j3");
+  }
+  if (!dd::Click(decompose->_cancelBtn, "the decomposition's cancel button")) co_return false;
+  for (int i = 0; i < 2; ++i) co_await platform::Yield();
   gear::UnitJewelry* cell = CandidateCell(decompose->_list, kPendant);
   if (!cell || !dd::TapControl(cell->_icon, "the decomposition's cell of the pendant j3")) {
     co_return dd::Shows(false, "the decomposition's cell of the pendant j3");
@@ -197,7 +238,8 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   if (!dd::Click(decompose->_okBtn, "the decomposition's OK button")) co_return false;
   decompose.reset();
   if (!co_await WaitFor([] { return !Jewel(kPendant); }, "the pendant broken down")) co_return false;
-  done += "; j3 decomposed from its bag tip (" + std::to_string(yields) + " kind of yield shown)";
+  done += "; j3 picked by the select-all and dropped, then decomposed from its bag tip (" + std::to_string(yields) +
+          " kind of yield shown)";
   if (auto shown = ui::UIDialogManager::Instance().GetDialog("JewelryDecomposeTip")) shown->Close();
 
   if (auto bag = Bag()) bag->DoClose();
