@@ -731,6 +731,9 @@ class DemoScript {
   // From the same page: the put-on panel's inherit button, the raised gem kept and another hero's
   // weaker gem eaten by the inheritance screen (DemoScriptGear.cpp).
   static platform::Task<bool> InheritGem(gear::GemDialog& gems);
+  // From the same page: the worn gem's tip, opened by a second tap on its slot, resets the gem, and
+  // the returned materials' screen that the answer opens is closed (DemoScriptGear.cpp).
+  static platform::Task<bool> ResetGem(gear::GemDialog& gems);
   // The first artifact contract's follower and captain taken off and set again from the hero list
   // of its formation screen (DemoScriptGear.cpp).
   static platform::Task<bool> ArrangeArtifactContract();
