@@ -3,8 +3,9 @@
 // screen, where rings go into the slots and out again by hand (the pendant is refused beside a
 // ring), the put button fills the three slots with the three spare rings, the result cell previews
 // the Jade Crown they make and the compose button makes it; back in the bag, a tap on the spare Jade
-// Pendant opens its tip, whose decompose button opens the decomposition, where the select-all and
-// cancel buttons pick and drop the pendant, which is then picked and broken down.
+// Pendant opens its tip, whose decompose button opens the decomposition, where the crown's quality
+// tab lists the crown, the first tab the pendant again, the select-all and cancel buttons pick and
+// drop the pendant, which is then picked and broken down.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -223,6 +224,17 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   auto decompose = Visible<gear::JewelryDecomposeTip>("JewelryDecomposeTip");
   if (!decompose) co_return false;
   for (int i = 0; i < 2; ++i) co_await platform::Yield();
+  // The crown's quality tab (Item quality 4, the third tab) lists the crown alone; the first tab
+  // (quality 2) again the pendant.
+  for (const int tab : {2, 0}) {
+    platform::GObject* button = decompose->_tabList ? decompose->_tabList->GetChildAt(tab) : nullptr;
+    if (!dd::TapControl(button, ("the decomposition's quality tab " + std::to_string(tab)).c_str())) co_return false;
+    const std::string listed = tab == 2 ? kCrown : kPendant;
+    if (decompose->_selectQuality != tab || decompose->_infosByQuality.size() != 1 ||
+        decompose->_infosByQuality.front().JewelryUid != listed) {
+      co_return dd::Shows(false, "the decomposition's tab " + std::to_string(tab) + " listing " + listed + " alone");
+    }
+  }
   // The select-all button picks the tab's one piece, the cancel button drops it again.
   if (!dd::Click(decompose->_selectAllBtn, "the decomposition's select-all button")) co_return false;
   if (decompose->_infosByDecomposeList != std::vector<std::string>{kPendant}) {
@@ -238,8 +250,8 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   if (!dd::Click(decompose->_okBtn, "the decomposition's OK button")) co_return false;
   decompose.reset();
   if (!co_await WaitFor([] { return !Jewel(kPendant); }, "the pendant broken down")) co_return false;
-  done += "; j3 picked by the select-all and dropped, then decomposed from its bag tip (" + std::to_string(yields) +
-          " kind of yield shown)";
+  done += "; the decomposition's tabs turned, j3 picked by the select-all and dropped, then decomposed from its bag tip (" +
+          std::to_string(yields) + " kind of yield shown)";
   if (auto shown = ui::UIDialogManager::Instance().GetDialog("JewelryDecomposeTip")) shown->Close();
 
   if (auto bag = Bag()) bag->DoClose();
