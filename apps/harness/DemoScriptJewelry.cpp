@@ -1,11 +1,10 @@
 // The tour's jewelry loop: from the bag's equipment page and its jewelry sub-tab the player taps a
 // spare Jade Ring, whose bag detail tip locks and unlocks it; its compose button opens the compose
-// screen, where rings go into the slots and out again by hand (the pendant is refused beside a
-// ring), the put button fills the three slots with the three spare rings, the result cell previews
-// the Jade Crown they make and the compose button makes it; back in the bag, a tap on the spare Jade
-// Pendant opens its tip, whose decompose button opens the decomposition, where the crown's quality
-// tab lists the crown, the first tab the pendant again, the select-all and cancel buttons pick and
-// drop the pendant, which is then picked and broken down.
+// screen, whose rings' quality tab lists the three rings, where rings go into the slots and out again by hand (the pendant is
+// refused beside a ring), the put button fills the three slots with the three spare rings, the result cell previews the Jade
+// Crown they make and the compose button makes it; back in the bag, a tap on the spare Jade Pendant opens its tip, whose
+// decompose button opens the decomposition, where the crown's quality tab lists the crown, the first tab the pendant again, the
+// select-all and cancel buttons pick and drop the pendant, which is then picked and broken down.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -162,6 +161,17 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
   if (!co_await WaitShown("JewelryComposeTip", "the jewel compose screen")) co_return false;
   auto compose = Visible<gear::JewelryComposeTip>("JewelryComposeTip");
   if (!compose) co_return false;
+  // The rings' quality tab (Item quality 3, the second tab) lists the three rings; the first tab,
+  // every kind that composes, the pendant beside them.
+  for (const int tab : {1, 0}) {
+    platform::GObject* button = compose->_tabList ? compose->_tabList->GetChildAt(tab) : nullptr;
+    if (!dd::TapControl(button, ("the compose screen's quality tab " + std::to_string(tab)).c_str())) co_return false;
+    const std::size_t listed = tab == 1 ? 3 : 4;
+    if (compose->_selectQuality != tab || compose->_infosByQuality.size() != listed) {
+      co_return dd::Shows(false,
+                          "the compose screen's tab " + std::to_string(tab) + " listing " + std::to_string(listed) + " pieces");
+    }
+  }
   // By hand first: a ring into the first slot, the pendant refused beside it, a second ring, the
   // first ring taken back from the list and the second from its slot, and an empty slot's tap.
   for (const char* uid : {kRing, kPendant, "j4", kRing}) {
@@ -185,7 +195,7 @@ platform::Task<bool> DemoScript::ComposeAndDecomposeJewels() {
     if (!held.empty()) co_return dd::Shows(false, "the compose slots emptied by their taps (" + held + " left)");
   }
   if (!dd::Click(compose->_cancelBtn, "the compose screen's cancel button")) co_return false;
-  done += "; the compose slots filled and emptied by hand (the pendant refused beside a ring)";
+  done += "; the compose tabs turned, its slots filled and emptied by hand (the pendant refused beside a ring)";
   if (!dd::Click(compose->_putBtn, "the compose screen's put button")) co_return false;
   const std::vector<std::string> slots = compose->_infosByComposeList;
   if (slots != std::vector<std::string>{kRing, "j4", "j5"}) {
