@@ -484,6 +484,7 @@ platform::Task<> DemoScript::Run() {
         {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
         {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
         {"PlayBagPages", &PlayBagPages},
+        {"ComposeAndDecomposeJewels", &ComposeAndDecomposeJewels},
         {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},
         {"StrengthenGem", &StrengthenGem},
         {"SeatAltarHero", &SeatAltarHero},

@@ -717,6 +717,10 @@ class DemoScript {
   // The bag's pages: one-key use and compose, an item used after its question, a buff item over
   // its buff, and the details of a spare bow, gemstone and camp part with the bow's forge.
   static platform::Task<bool> PlayBagPages();
+  // The bag's jewelry sub-tab: a spare ring's tip locked and unlocked, three rings composed from
+  // its compose button, the spare pendant broken down from its tip's decomposition
+  // (DemoScriptJewelry.cpp).
+  static platform::Task<bool> ComposeAndDecomposeJewels();
   // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
   // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
   // result, taps its world tab, sets a plan on
@@ -739,6 +743,9 @@ class DemoScript {
   // From the same page: the put-on panel's inherit button, the raised gem kept and another hero's
   // weaker gem eaten by the inheritance screen (DemoScriptGear.cpp).
   static platform::Task<bool> InheritGem(gear::GemDialog& gems);
+  // From the same page: the worn gem's tip, opened by a second tap on its slot, resets the gem, and
+  // the returned materials' screen that the answer opens is closed (DemoScriptGear.cpp).
+  static platform::Task<bool> ResetGem(gear::GemDialog& gems);
   // The first artifact contract's follower and captain taken off and set again from the hero list
   // of its formation screen (DemoScriptGear.cpp).
   static platform::Task<bool> ArrangeArtifactContract();

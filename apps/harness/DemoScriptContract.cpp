@@ -20,6 +20,7 @@
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "net/messages/artifact.pb.h"
+#include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
@@ -68,6 +69,36 @@ platform::GObject* HeroCell(const gear::ArtifContAppointDialog& appoint, const s
     }
   }
   return nullptr;
+}
+
+// The appointment's hero cell of `uid` scrolled into view; null when its list does not offer it.
+// The caller holds both for the wait.
+platform::Task<platform::GObject*> ShownHeroCell(const gear::ArtifContAppointDialog& appoint, const std::string& uid) {
+  if (!appoint._list) co_return nullptr;
+  for (std::size_t i = 0; i < appoint._wrapInfos.size(); ++i) {
+    if (appoint._wrapInfos[i].UID() != uid) continue;
+    co_await detail_DemoScript::ScrollIntoView(*appoint._list, static_cast<int>(i));
+    co_return HeroCell(appoint, uid);
+  }
+  co_return nullptr;
+}
+
+// Taps the cancel button of the question box that shows within a few frames and waits until it
+// has closed; false when none shows.
+platform::Task<bool> CancelQuestion(const std::string& what) {
+  for (int i = 0; i < 10; ++i) {
+    if (auto box = DemoScript::Visible<ui::UIDialog>("MsgDialog")) {
+      platform::GObject* cancel = box->Content ? box->Content->GetChildByPath("widget.cancelBtn") : nullptr;
+      box.reset();
+      if (!Click(cancel, what.c_str())) co_return false;
+      std::function<bool()> closed = [] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); };
+      const bool gone = co_await WaitUntil(std::move(closed), "the question to close");
+      co_return gone;
+    }
+    co_await platform::Yield();
+  }
+  core::Log::Error("[Demo] no question box for " + what);
+  co_return false;
 }
 
 }  // namespace detail_DemoScriptContract
@@ -128,6 +159,45 @@ platform::Task<bool> DemoScript::AppointContractCaptain() {
   };
   if (!co_await appoint(kCaptain, "", "captain h1 taken off")) co_return false;
   if (!co_await appoint(kCaptain, kCaptain, "h1 seated again")) co_return false;
+
+  // Refused choices, each leaving the appointment as it was: on the captain side h6 (hero 8, whose
+  // kind has an artifact he does not hold) asks to go and activate it; on the follower side h2
+  // (seated in the main line-up, as h1 is) asks to go and change the line-up. Both questions are
+  // cancelled and the appointment left unconfirmed.
+  const auto refuse = [&](bool captainSide, const std::vector<std::string>& uids) -> platform::Task<bool> {
+    gear::AltarCellItem* side = captainSide ? screen->_capAltar : screen->_followerAltar;
+    const std::string sideName = captainSide ? "captain" : "follower";
+    if (!TapControl(TapArea(side), ("the contract's " + sideName + " cell").c_str())) co_return false;
+    std::shared_ptr<gear::ArtifContAppointDialog> dialog;
+    const std::function<bool()> listed = [&] {
+      dialog = Visible<gear::ArtifContAppointDialog>("ArtifContAppointDialog");
+      return dialog && dialog->CaptainSide() == captainSide && !dialog->_wrapInfos.empty();
+    };
+    if (!co_await WaitUntil(listed, "the appointment's " + sideName + " side")) co_return false;
+    for (const std::string& uid : uids) {
+      platform::GObject* cell = co_await ShownHeroCell(*dialog, uid);
+      const std::string heroTap = "the appointment's hero " + uid + " (" + sideName + " side)";
+      if (!TapControl(cell, heroTap.c_str())) co_return false;
+      const std::string cancel = "the question's cancel button after " + uid;
+      const bool cancelled = co_await CancelQuestion(cancel);
+      if (!cancelled) co_return false;
+      if (dialog->_curFollowerSelectUid != "" || dialog->_curCapSelectUid != kCaptain) {
+        core::Log::Error("[Demo] the appointment changed after the refused " + uid);
+        co_return false;
+      }
+    }
+    dialog->Close();
+    dialog.reset();
+    const std::function<bool()> gone = [] { return !ui::UIDialogManager::Instance().GetDialog("ArtifContAppointDialog"); };
+    if (!co_await WaitUntil(gone, "the appointment to close")) co_return false;
+    co_return Holds(kCaptain, "");
+  };
+  const std::vector<std::string> captainRefused{"h6"};
+  if (!co_await refuse(true, captainRefused)) co_return false;
+  steps.push_back("h6 (no artifact) refused on the captain side");
+  const std::vector<std::string> followerRefused{"h2"};
+  if (!co_await refuse(false, followerRefused)) co_return false;
+  steps.push_back("h2 (the main line-up) refused on the follower side");
 
   std::string done;
   for (const std::string& s : steps) done += (done.empty() ? "" : ", ") + s;

@@ -11,7 +11,9 @@
 // empty follower cells, which refuse it. The gem inheritance loop: from the same gem page, an empty slot shows the put-on
 // panel, whose inherit button opens the inheritance screen; the raised gem goes into the first
 // slot and the weaker gem another hero wears into the second, and the confirmed inheritance's
-// result closes both screens.
+// result closes both screens. The gem reset: a second tap on the chosen slot opens the worn gem's
+// tip, whose reset button asks the server; the answer's returned materials show on a screen of
+// their own, which a tap beside it closes.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -26,10 +28,13 @@
 #include "core/Log.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ui/ArtifactContractFormationDialog.h"
+#include "gear/gems/GemData.h"
 #include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemInheritDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/UnitGemPutOn.h"
 #include "gear/gems/ui/UnitGemStage.h"
 #include "gear/gems/ui/UnitGemStone.h"
@@ -107,6 +112,17 @@ struct Formation {
     gear::ArtifactContractFormationItem* row = screen ? screen->Row(slot) : nullptr;
     if (!row) return nullptr;
     return captain ? static_cast<platform::GObject*>(row->_captainRole) : row->_memberRole;
+  }
+  // The row of the locked contract `slot` (no record: Row finds none), once the list shows it.
+  platform::GObject* LockedRow(std::int32_t slot) const {
+    if (!screen || !screen->_artifactList) return nullptr;
+    for (std::size_t i = 0; i < screen->_slotIds.size(); ++i) {
+      if (screen->_slotIds[i] != slot) continue;
+      screen->_artifactList->ScrollToView(static_cast<int>(i));
+      auto* row = dynamic_cast<gear::ArtifactContractFormationItem*>(screen->_artifactList->GetItemAt(static_cast<int>(i)));
+      return row && !row->info ? row->_click : nullptr;
+    }
+    return nullptr;
   }
   // The hero list's cell of `uid` once the list shows it; null when the list does not offer it.
   platform::GObject* Hero(const std::string& uid) const {
@@ -242,6 +258,30 @@ platform::Task<bool> DemoScript::ArrangeArtifactContract() {
       co_return detail_DemoScript::Shows(false, "the contracts kept after the drop on " + onto);
   }
   steps.push_back("its drops on the empty follower cells refused");
+  // The locked contracts take a tap without asking the server: the third (the second is open)
+  // names the season it opens in, the fifth says it waits for the fourth.
+  for (const std::int32_t slot : {3, 5}) {
+    platform::GObject* locked = f.LockedRow(slot);
+    if (!detail_DemoScript::Click(locked, ("the locked contract " + std::to_string(slot) + "'s row").c_str())) co_return false;
+    co_await platform::Yield();
+    if (!f.Holds("h1", "") || !f.Holds("", "", kSecond))
+      co_return detail_DemoScript::Shows(false, "the contracts kept after the tap on locked contract " + std::to_string(slot));
+  }
+  steps.push_back("the locked contracts 3 and 5 tapped");
+  // A hero of a kind with an artifact who holds none (h2, the Frost Orb's hero) asks, from the
+  // follower cell, whether to go and activate it; the question's cancel keeps the contract.
+  if (!co_await step(false, "h2", "h2, without an artifact, offered its activation")) co_return false;
+  if (!co_await WaitFor([] { return Visible<quest::MsgDialog>("MsgDialog") != nullptr; }, "the activation question"))
+    co_return false;
+  {
+    auto box = Visible<quest::MsgDialog>("MsgDialog");
+    platform::GObject* cancel = box && box->Content ? box->Content->GetChildByPath("widget.cancelBtn") : nullptr;
+    if (!TapButton(cancel, "the activation question's cancel button")) co_return false;
+  }
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); },
+                        "the activation question to close"))
+    co_return false;
+  if (!f.Holds("h1", "")) co_return detail_DemoScript::Shows(false, "the first contract kept after the activation question");
   std::string done;
   for (const std::string& s : steps) done += (done.empty() ? "" : ", ") + s;
   core::Log::Info("[Demo] reach: artifact contract 1 arranged from its formation screen: " + done);
@@ -386,6 +426,50 @@ platform::Task<bool> DemoScript::InheritGem(gear::GemDialog& gems) {
   core::Log::Info("[Demo] reach: gem inherited: " + kept + " (row " + std::to_string(record->GemstoneID) + ") took " + kEaten +
                   "'s level " + std::to_string(takenLevel) + " and grade quality " + std::to_string(takenGrade) +
                   (asked ? ", confirmed," : ",") + " and the result closed the inheritance screen");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ResetGem(gear::GemDialog& gems) {
+  using namespace detail_DemoScriptGear;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  // The first slot with a worn gem (the inheritance left an empty slot chosen).
+  std::int32_t slot = 0;
+  const pbproto::GemstoneInfo* worn = nullptr;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(gems.unitGemSlots.size()) && !worn; ++i) {
+    worn = gear::GemHelper::GetWearGemBySlot(*agent, gems.heroUID, i);
+    if (worn) slot = i;
+  }
+  gear::UnitGemSlot* cell = slot >= 1 ? gems.unitGemSlots[static_cast<std::size_t>(slot - 1)] : nullptr;
+  if (!worn || !cell) co_return detail_DemoScript::Shows(false, "a slot of the gem page with a worn gem");
+  const std::string gem = worn->StoneUid;
+  // The first tap chooses the slot, the second opens the worn gem's tip.
+  if (!detail_DemoScript::TapControl(cell, "the gem page's slot of the worn gem")) co_return false;
+  if (!co_await WaitFor([&gems, slot] { return gems.chooseSlotIndex == slot; }, "the worn gem's slot chosen")) co_return false;
+  if (!detail_DemoScript::TapControl(cell, "the gem page's chosen slot")) co_return false;
+  std::shared_ptr<gear::GemAddDialog> tip;
+  const auto tipShown = [&] {
+    tip = Visible<gear::GemAddDialog>("GemAddDialog");
+    return tip && tip->_widget && tip->_widget->_resetBtn;
+  };
+  if (!co_await WaitFor(tipShown, "the worn gem's tip with its reset button")) co_return false;
+  if (!TapButton(tip->_widget->_resetBtn, "the gem tip's reset button")) co_return false;
+  tip.reset();
+  // The answer lists the returned materials, which the gem page shows on a screen of its own.
+  std::shared_ptr<gear::GemReturnDialog> returned;
+  const auto returnShown = [&] {
+    returned = Visible<gear::GemReturnDialog>("GemReturnDialog");
+    return returned != nullptr && !ui::UIDialogManager::Instance().GetDialog("GemAddDialog");
+  };
+  if (!co_await WaitFor(returnShown, "the reset's returned materials")) co_return false;
+  const std::size_t kinds = agent->Get<gear::GemData>().lastReturnItems.size();
+  co_await platform::Yield();
+  if (!detail_DemoScript::TapMaskUnder(*returned, "the returned materials' screen")) co_return false;
+  returned.reset();
+  const auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("GemReturnDialog"); };
+  if (!co_await WaitFor(closed, "the returned materials' screen to close")) co_return false;
+  core::Log::Info("[Demo] reach: gem reset from its tip: " + gem + " on slot " + std::to_string(slot) + ", " +
+                  std::to_string(kinds) + " kinds of material returned and shown");
   co_return true;
 }
 

@@ -172,6 +172,7 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) + " to " +
                   std::to_string(record ? record->Level : 0) + ", with " + dust);
   if (!co_await RaiseGemStage(*gems) || !co_await InheritGem(*gems)) co_return false;
+  if (!co_await ResetGem(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();
