@@ -445,6 +445,7 @@ platform::Task<> DemoScript::Run() {
         {"BuildOnBoard", &BuildOnBoard},
         {"PlayDrawWheel", &PlayDrawWheel},
         {"PlayNewHeroDraw", &PlayNewHeroDraw},
+        {"BuyHarvestGifts", &BuyHarvestGifts},
         {"PlayFlipCard", &PlayFlipCard},
         {"PlayDreamTreePages", &PlayDreamTreePages},
         {"PlaySummonTabs", &PlaySummonTabs},

@@ -385,6 +385,9 @@ class DemoScript {
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
   static platform::Task<bool> PlayNewHeroDraw();
+  // The harvest's gift packs from the new-hero draw's gift button: the coin pack bought once its
+  // question is confirmed, the free supply's goods granted and its reward closed.
+  static platform::Task<bool> BuyHarvestGifts();
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
   // The dream tree's galaxy, archer and fish pages from its tab bar: a draw and five draws on each, each

@@ -540,6 +540,29 @@ platform::Task<bool> DemoScript::OpenCelebrationBox() {
   if (!co_await WaitFor([next] { return Visible<ui::UIDialog>(next) != nullptr; }, next, {})) co_return false;
   core::Log::Info("[Demo] reach: celebration box's open button tapped from the harvest's tab bar: " + std::to_string(held) +
                   " boxes held, " + next + " opened");
+  if (held >= 1) {
+    // The chooser offers every box held: one fewer by its minus button down to one, and its OK
+    // plays the box's opening, after which the box is used.
+    std::shared_ptr<activity::CelebrationOpenBoxDialog> chooser;
+    auto counted = [&] {
+      chooser = Visible<activity::CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog");
+      return chooser && chooser->_minusBtn && chooser->_okBtn && chooser->_itemTotalNum == held;
+    };
+    if (!co_await WaitFor(counted, "the box chooser's count", {})) co_return false;
+    while (chooser->_itemNum > 1) {
+      if (!detail_DemoScript::Click(chooser->_minusBtn, "the box chooser's minus button")) co_return false;
+    }
+    if (!detail_DemoScript::Click(chooser->_okBtn, "the box chooser's OK button")) co_return false;
+    chooser.reset();
+    auto opened = [&] {
+      page = Visible<activity::CelebrationDialog>("CelebrationDialog");
+      return page && !Visible<ui::UIDialog>("CelebrationOpenBoxDialog") && page->Num == held - 1;
+    };
+    if (!co_await WaitFor(opened, "the celebration box opened and used", {})) co_return false;
+    page.reset();
+    core::Log::Info("[Demo] reach: celebration box opened from its chooser: 1 of " + std::to_string(held) +
+                    " boxes used after its opening played");
+  }
   for (const char* name : {"ItemSourceDialog", "CelebrationOpenBoxDialog"})
     if (auto d = ui::UIDialogManager::Instance().GetDialog(name)) d->Close();
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);

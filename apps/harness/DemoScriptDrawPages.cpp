@@ -3,8 +3,10 @@
 // confirms, and whose draw then spins the wheel to the server's prize and shows its reward list;
 // and the harvest's new-hero draw from the harvest's tab bar: the featured hero's skill tabs
 // turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
-// reveal shows and the skip closes; the harvest's card board flipped to a full row; and the
-// summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn; and
+// reveal shows and the skip closes; the harvest's gift packs from that page's gift button, the coin
+// pack bought once its question is confirmed and the free supply's goods granted; the harvest's card
+// board flipped to a full row; and the summoning screen's pool tabs, the race pools' tab with a race
+// chosen, previewed and drawn; and
 // the dream tree's galaxy, archer and fish pages from the dream tree's tab bar, each drawn once and five
 // times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed;
 // the archer page's five holds the grand prize, whose power shot fells every target on the field.
@@ -30,6 +32,7 @@
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
+#include "activity/pages/MoneyGiftTemple.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySystemUnlock.h"
@@ -44,6 +47,7 @@
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace client {
 
@@ -284,6 +288,73 @@ platform::Task<bool> DemoScript::PlayNewHeroDraw() {
   core::Log::Info("[Demo] reach: new-hero draw played from the harvest's tab bar: skill tabs turned (" + skills +
                   " skills), a skill's detail opened, the draw line's player " + link + " opened, one draw revealed " +
                   std::to_string(revealed) + " result");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::BuyHarvestGifts() {
+  using namespace detail_DemoScriptDrawPages;
+  constexpr std::int32_t kCoinPack = 120401, kFreeSupply = 120404;
+  if (!co_await OpenHarvestTab("ActivityNewHeroDrawDialog", "new-hero draw")) co_return false;
+  auto button = [] {
+    auto page = Page();
+    return page && page->_giftBtn && page->_giftBtn->IsOnStageVisible();
+  };
+  if (!co_await WaitFor(button, "the new-hero draw page's gift button")) co_return false;
+  if (!dd::Click(Page()->_giftBtn, "the new-hero draw's gift button")) co_return false;
+
+  // The harvest's packs, each cell found by its gift row (the list puts the sold-out last).
+  std::shared_ptr<activity::MoneyGiftTemple> gifts;
+  auto cell = [&gifts](std::int32_t id) -> activity::MoneyGiftTemplateItem* {
+    for (int i = 0; gifts && gifts->_list && i < gifts->_list->NumChildren(); ++i) {
+      auto* pack = dynamic_cast<activity::MoneyGiftTemplateItem*>(gifts->_list->GetChildAt(i));
+      if (pack && pack->_giftId == id) return pack;
+    }
+    return nullptr;
+  };
+  auto listed = [&] {
+    gifts = Visible<activity::MoneyGiftTemple>("MoneyGiftTemple");
+    return cell(kCoinPack) && cell(kFreeSupply) && cell(kCoinPack)->_btnBuy && cell(kFreeSupply)->_btnBuy;
+  };
+  if (!co_await WaitFor(listed, "the harvest's gift packs")) co_return false;
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1204);
+
+  // The coin pack: its purchase question confirmed, the server counts it bought.
+  const std::string left = dd::Text(cell(kCoinPack)->_costNum);
+  if (!dd::Click(cell(kCoinPack)->_btnBuy->Content(), "the harvest coin pack's buy button")) co_return false;
+  if (!co_await dd::ConfirmBox("MsgDialog", "the coin pack's purchase question")) co_return false;
+  auto bought = [&] {
+    gifts = Visible<activity::MoneyGiftTemple>("MoneyGiftTemple");
+    return activity::ActivityTemplateHelper::GetGiftBuyNum(season, kCoinPack) == 1 && cell(kCoinPack) &&
+           dd::Text(cell(kCoinPack)->_costNum) != left;
+  };
+  if (!co_await WaitFor(bought, "the coin pack counted bought on its cell")) co_return false;
+  const std::string after = dd::Text(cell(kCoinPack)->_costNum);
+
+  // The free supply, a pack of goods bought once already: its tap plays its advert, after which the
+  // purchase of its goods starts, whose reward shows.
+  if (!dd::Click(cell(kFreeSupply)->_btnBuy->Content(), "the harvest free supply's buy button")) co_return false;
+  std::shared_ptr<ui::UIDialog> reward;
+  auto granted = [&] {
+    reward = Visible<ui::UIDialog>("GetRewardDialog");
+    return reward != nullptr;
+  };
+  if (!co_await WaitFor(granted, "the free supply's reward")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!dd::TapMaskUnder(*reward, "the free supply's reward")) co_return false;
+  reward.reset();
+  auto rewardGone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
+  if (!co_await WaitFor(rewardGone, "the free supply's reward to close")) co_return false;
+  gifts.reset();
+  // The gift page is no page of the season's tab bar, which the season's close leaves open.
+  if (!co_await CloseShown("MoneyGiftTemple")) co_return false;
+
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = dd::WaitHome(
+      {"MoneyGiftTemple", "ActivityNewHeroDrawDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"},
+      "the harvest's gift packs", std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: harvest gift packs bought from the new-hero draw's gift button: the coin pack confirmed (" +
+                  left + " to " + after + "), the free supply's goods granted");
   co_return true;
 }
 

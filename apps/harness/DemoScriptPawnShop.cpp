@@ -1,4 +1,5 @@
-// The pawn shop's round: the player opens the shop from its season entry and taps start; the local
+// The pawn shop's round: the player opens the shop from its season entry, switches the automatic
+// stamina on (confirmed), and taps start with no stamina, which uses a pot of tea first; the local
 // server's answer (testdata/server/trade-screens.json) brings the spent tabloid and the day's new
 // one, which opens the newspaper by itself, and a sailor's trinket with three offers. The best offer
 // closes the deal (its dialog closed by a tap beside it), the end page's button sends the end, and
@@ -17,6 +18,8 @@
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "item/ItemHelper.h"
+#include "net/messages/item.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
@@ -32,12 +35,20 @@ const activity::PawnShopData* Data() { return activity::PawnShopHelper::Data(); 
 // The stage page of the shop's counter: 0 waiting, 1 a trinket's offers, 2 blind boxes, 3 the end.
 int Stage(const activity::PawnShopMainDialog& shop) { return detail_DemoScript::PageOf(shop._stage); }
 
+// How many of the pawn shop's stamina item the player holds.
+std::int64_t StaminaItemsHeld() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const pbproto::ItemInfo* held = agent ? item::ItemHelper::GetInfo(*agent, activity::PawnShopHelper::StaminaItemID()) : nullptr;
+  return held ? held->Num : 0;
+}
+
 }  // namespace detail_DemoScriptPawnShop
 
 platform::Task<bool> DemoScript::TradeAtPawnShop() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptPawnShop::Data;
   using detail_DemoScriptPawnShop::Stage;
+  using detail_DemoScriptPawnShop::StaminaItemsHeld;
   widget::SysFuncButton* entry =
       co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActivityPawnShopPlay, "the pawn shop's entry");
   if (!entry) co_return false;
@@ -53,6 +64,12 @@ platform::Task<bool> DemoScript::TradeAtPawnShop() {
     return shop && shop->_btnStart && shop->_btnStart->IsOnStageVisible() && Stage(*shop) == 0;
   };
   if (!co_await WaitFor(counter, "the pawn shop's counter with its start button", {})) co_return false;
+  // The player has no stamina yet: the automatic stamina switch, once confirmed, makes the start use
+  // one pot of tea first, and the start follows the stamina the server gives back for it.
+  if (!TapButton(shop->_btnAuto, "the pawn shop's automatic stamina switch")) co_return false;
+  if (!co_await detail_DemoScript::ConfirmBox("MsgDialog", "the automatic stamina question")) co_return false;
+  const std::int64_t staminaBefore = Data() ? Data()->Stamina : -1;
+  const std::int64_t itemsBefore = StaminaItemsHeld();
   if (!TapButton(shop->_btnStart, "the pawn shop's start button")) co_return false;
   auto state = [&] {
     const activity::PawnShopData* data = Data();
@@ -67,6 +84,12 @@ platform::Task<bool> DemoScript::TradeAtPawnShop() {
     return news != nullptr;
   };
   if (!co_await WaitFor(newsShown, "the newspaper of the day's new tabloid", state)) co_return false;
+  const std::int64_t itemsAfter = StaminaItemsHeld();
+  if (itemsAfter != itemsBefore - 1) {
+    core::Log::Error("[Demo] the pawn shop's start held " + std::to_string(itemsBefore) + " stamina items before and " +
+                     std::to_string(itemsAfter) + " after: the automatic stamina use did not run");
+    co_return false;
+  }
   const activity::PawnShopData* data = Data();
   const std::int32_t tabloid = data && data->TabloidInfo ? data->TabloidInfo->TabloidConfId() : 0;
   const std::int32_t boosts = data && data->TabloidInfo ? data->TabloidInfo->RemainingBoostTimes() : 0;
@@ -124,6 +147,9 @@ platform::Task<bool> DemoScript::TradeAtPawnShop() {
   settled.reset();
   auto gone = [] { return !ui::UIDialogManager::Instance().GetDialog("PawnShopSettlementDialog"); };
   if (!co_await WaitFor(gone, "the settlement to close", state)) co_return false;
+  core::Log::Info("[Demo] reach: the pawn shop's start with the automatic stamina switch on used a stamina item at stamina " +
+                  std::to_string(staminaBefore) + " (" + std::to_string(itemsAfter) +
+                  " left), and the start followed its stamina");
   core::Log::Info("[Demo] reach: the pawn shop's round: the spent tabloid and the new tabloid " + std::to_string(tabloid) +
                   " opened the newspaper (" + std::to_string(boosts) +
                   " boosts), the best offer closed the sailor's deal, the next seller's first blind box was bought and held " +

@@ -55,10 +55,16 @@ platform::Task<bool> OpenEntry(config::SystemUnlockID id, const char* page) {
   co_return co_await WaitFor([page] { return Shown<ui::UIDialog>(page) != nullptr; }, page);
 }
 
-// Answers the notice box on top with its OK button; false when none comes.
-platform::Task<bool> ConfirmNotice(const char* what) {
+// Answers the notice box on top with its OK button, ticking its don't-ask-again box first when
+// `dontAskAgain`; false when none comes.
+platform::Task<bool> ConfirmNotice(const char* what, bool dontAskAgain = false) {
   std::shared_ptr<quest::NoticeDialog> notice;
   if (!co_await WaitFor([&] { return (notice = Shown<quest::NoticeDialog>("NoticeDialog")) != nullptr; }, what)) co_return false;
+  if (dontAskAgain) {
+    platform::GObject* tick = notice->Content ? notice->Content->GetChildByPath("widget.selectBtn") : nullptr;
+    if (!tick && notice->Content) tick = notice->Content->GetChild("selectBtn");
+    if (!dd::Click(tick, (std::string("the don't-ask-again box of ") + what).c_str())) co_return false;
+  }
   platform::GObject* okBtn = notice->Content ? notice->Content->GetChildByPath("widget.okBtn") : nullptr;
   if (!okBtn && notice->Content) okBtn = notice->Content->GetChild("okBtn");
   const bool ok = dd::Click(okBtn, (std::string("OK of ") + what).c_str());
@@ -108,7 +114,7 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     pot = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
     if (!pot || !dd::Click(pot->_autoBtn, "the treasure pot's automatic opening")) co_return false;
     pot.reset();
-    if (!co_await ConfirmNotice("the automatic opening's question")) co_return false;
+    if (!co_await ConfirmNotice("the automatic opening's question", true)) co_return false;
     auto stopped = [] {
       auto shown = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
       return shown && !shown->isAuto && activity::TreasureBowlHelper::GetTreasurePotInfo(2) != nullptr;
@@ -119,7 +125,7 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     pot = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
     if (!pot || !dd::Click(pot->_btnOver, "the treasure pot's settle button")) co_return false;
     pot.reset();
-    if (!co_await ConfirmNotice("the settlement's question")) co_return false;
+    if (!co_await ConfirmNotice("the settlement's question", true)) co_return false;
     // Settled when the server has cleared the pots and the page has redrawn them closed behind its
     // settlement mask.
     auto settled = [] {
@@ -129,7 +135,10 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     if (!co_await WaitFor(settled, "the treasure pot settled")) co_return false;
     done += "the treasure pot's boxes opened (" + std::to_string(opened) +
             " of 5, box 1 by its tap, the others automatically) and settled, after its closed box " + std::to_string(shaken) +
-            " shook while the page stood";
+            " shook while the page stood" +
+            (activity::TreasureBowlHelper::SkipAutoTip && activity::TreasureBowlHelper::SkipTip
+                 ? ", both its questions told not to ask again this session"
+                 : "");
     activity::ActivityTemplateHelper::CloseAllDialog(303, 0, false);
     auto home = Home({"TreasureBowlDialog", "NoticeDialog"}, "the treasure pot");
     if (!co_await std::move(home)) co_return false;

@@ -64,18 +64,19 @@ TEST(TableBadInputTest, RepeatedKeyOfAOneRowTableFailsTheLoad) {
   EXPECT_EQ(table.GetRecord(501), nullptr);
 }
 
-// The packed Item file's key index: int32 L, the rows, int32 M = 87, then per key 4 key bytes
+// The packed Item file's key index: int32 L, the rows, int32 M = 88, then per key 4 key bytes
 // and a 4-byte row position (keys 1001, -1, 5, 2001, 3001, 4001, 6001, 32, 3, 51, 8702, 8709, 8710, 2515,
 // 2516, 7101, 7102, 7103, 8301, 8302, 8101, 8102, 930001, 930002, 930003, 6002, 2, 91, 99, 2517, 2518, 2519,
 // 1, 22, 25, 920, 2520, 47, 163, 936, 2521, 2522, 3100, 3101, 3102, 3103, 3104, 2010, 8714, 2002, 7104, 7105, 7106, 7107, 7108,
-// 2003, 2004, 3200, 3201, 3011, 3012, 5101, 5106, 5201, 5202, 5203, 23, 5301, 5401, 8716, 8717, 2005, 7109, 7201 to 7213, 6003);
+// 2003, 2004, 3200, 3201, 3011, 3012, 5101, 5106, 5201, 5202, 5203, 23, 5301, 5401, 8716, 8717, 2005, 7109, 7201 to 7213, 6003,
+// 8109);
 // the table's own members follow. A file cut anywhere in the index or the members is damaged.
 TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
   config::PackedTables packed;
   const BiBytes file = packed.FileBytes("Item.csv");
   core::BinaryReader r(file);
   const std::size_t index = 4 + static_cast<std::size_t>(r.ReadInt32());
-  const std::size_t indexEnd = index + 4 + 87 * 8;
+  const std::size_t indexEnd = index + 4 + 88 * 8;
   // Then the table's own members: 20 bytes when empty, here 68 since the VIP points 7205 (two bytes) are
   // the VIP item, Lady Lan's fan (7204 for companion 1: three bytes) is in the companions' map, and the eagle and wolf banners
   // (bag items without a sub-type) and the money items 1, 2, 23, 163, 920, Gold 1001 and the travel die 8714 (one byte each below
@@ -86,7 +87,7 @@ TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
 
   config::ItemTable intact;
   EXPECT_EQ(BiLoadError(intact, file), "");
-  EXPECT_EQ(intact.BlockKeyCount(), 87u);
+  EXPECT_EQ(intact.BlockKeyCount(), 88u);
 
   for (std::size_t cut : {index + 2, index + 4, index + 4 + 6, index + 4 + 8 + 4, indexEnd - 1, file.size() - 1}) {
     SCOPED_TRACE("cut at " + std::to_string(cut));
