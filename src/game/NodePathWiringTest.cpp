@@ -12,14 +12,21 @@
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/SaveAQiuSupervalueGiftDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
+#include "config/PopGiftTable.h"
 #include "core/AgentModule.h"
+#include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/NodePathScreensWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/ServerTimeHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/pay.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
@@ -28,6 +35,41 @@
 
 namespace game {
 namespace node_path_wiring_test {
+
+class NodePathBootedTest : public BootedGameTest {
+ protected:
+  static void Push(const pbproto::PopUpPayNotify& notify) {
+    core::GameAgent::Default()->Get<net::ProtoDispatcherNode>().dispatcher->Dispatch(
+        pbproto::PopUpPayNotify::kDescriptor.id, pbproto::Encode(notify));
+  }
+};
+
+// Through the real start-up: the adventure's gift offered before any gift screen has opened, its
+// rows not loaded yet, still opens the adventure's gift screen on the offer (the check loads the
+// rows first; it used to drop the offer unseen).
+TEST_F(NodePathBootedTest, AGiftOfferedBeforeTheGiftRowsAreLoadedOpensTheGiftScreen) {
+  config::PopGiftTable::Instance().Unload();
+  pbproto::PopUpPayNotify init;
+  init.isInit = true;
+  Push(init);
+  pbproto::PopUpPayNotify offer;
+  offer.isInit = false;
+  pbproto::PopPayInfo& gift = offer.infoList.emplace_back();
+  gift.ID = "aq-rows";
+  gift.popID = 6;  // the sample's adventure gift
+  gift.Count = 1;
+  gift.DurationTime = static_cast<std::uint32_t>(net::ServerTimeHelper::unixTime() + 3600);
+  Push(offer);
+  ASSERT_FALSE(config::PopGiftTable::Instance().IsLoaded());
+  activity::SaveAQiuHelper::CheckPopGift(activity::ActParam(23));
+  std::string shown;
+  EXPECT_TRUE(bed.StepUntil([&] {
+    auto dialog = ui::UIHelper::GetDialog<activity::SaveAQiuSupervalueGiftDialog>();
+    if (dialog) shown = dialog->_giftId;
+    return !shown.empty();
+  }));
+  EXPECT_EQ(shown, "aq-rows");
+}
 
 // Through the real start-up: the entry handlers' node-path group is filled and answers its
 // neutral values before anything arrived.

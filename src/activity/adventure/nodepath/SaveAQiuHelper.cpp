@@ -23,6 +23,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
+#include "data/TableHelper.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "item/BuyHelper.h"
 #include "item/ItemWrapInfo.h"
@@ -385,6 +386,12 @@ void SaveAQiuHelper::CheckPopGift(const ActParam& actParam) {
   const std::string id = gifts.ShowNewId;
   gifts.ReadIds(id);
   [](ActParam page, std::string giftId) -> platform::Task<> {
+    // The gift rows load on first use: an offer that comes before any gift screen has opened finds
+    // them not loaded, and would be dropped unseen.
+    if (!config::PopGiftTable::Instance().IsLoaded()) {
+      platform::Task<> tables = data::TableHelper::LoadTable<config::PopGiftTable>();
+      co_await std::move(tables);
+    }
     core::GameAgent* a = core::GameAgent::Default();
     if (!a) co_return;
     const commerce::TimeGiftData& data = a->Get<commerce::TimeGiftData>();
