@@ -204,15 +204,20 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
     co_return false;
   const bool asksHelp = hudUnit()->_state && hudUnit()->_state->SelectedIndex() == 0;
   if (!TapButton(hudUnit()->_click, "the first-aid post's HUD upgrade unit")) co_return false;
-  if (!asksHelp) {
-    if (!co_await WaitFor(speedShown, "the speed-up screen from the HUD item")) co_return false;
-    speed.reset();
-    if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  if (asksHelp) {
+    // The server's answer lists the post among the help asked: the unit turns to the speed-up,
+    // whose tap opens the upgrade's speed-up screen.
+    auto turned = [&] { return hudUnit() && hudUnit()->_state && hudUnit()->_state->SelectedIndex() == 1; };
+    if (!co_await WaitFor(turned, "the first-aid post's HUD unit turned to its speed-up once help was asked")) co_return false;
+    if (!TapButton(hudUnit()->_click, "the first-aid post's HUD speed-up unit")) co_return false;
   }
+  if (!co_await WaitFor(speedShown, "the speed-up screen from the HUD item")) co_return false;
+  speed.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   core::Log::Info("[Demo] reach: camp building upgrade started from its screen's limit widget: first-aid post " +
                   std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" + std::to_string(costs) +
                   " cost), its speed-up screen opened from the widget and " +
-                  (asksHelp ? "help asked from its HUD item" : "from its HUD item"));
+                  (asksHelp ? "from its HUD item after help was asked there" : "from its HUD item"));
   co_return true;
 }
 
@@ -356,6 +361,22 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(hospital()->_promptBubble->Content(), "the hospital's healed soldiers bubble")) co_return false;
   auto receivedAll = [&] { return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 0; };
   if (!co_await WaitFor(receivedAll, "the hospital's healed soldiers received")) co_return false;
+  // The next healing runs in the HUD item's unit; help with the hospital was asked from its heal
+  // button, so the unit offers the speed-up, whose tap opens the healing's speed-up screen.
+  auto healUnit = [&]() -> camp::SlgCommonWorkingUnit* {
+    camp::SlgHospitalHud* item = hospital();
+    return item && item->_working && item->_working->_click && item->_working->_state ? item->_working.get() : nullptr;
+  };
+  if (!co_await WaitFor([&] { return healUnit() && healUnit()->_state->SelectedIndex() == 1; },
+                        "the hospital's HUD unit offering the healing's speed-up"))
+    co_return false;
+  if (!TapButton(healUnit()->_click, "the hospital's HUD healing unit")) co_return false;
+  auto unitSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", "the healing's speed-up screen from the HUD item",
+      [](const camp::SlgItemSpeedDetailDialog& d) { return d._type == camp::SpeedUpType::Hospital; });
+  if (!unitSpeedUp) co_return false;
+  unitSpeedUp.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   // The beast trainer holds two trained beasts (the login's): its bubble receives them.
   auto trainer = [&] { return HudOf<camp::SlgBeastTrainerHud>(base, kTrainer); };
   auto trained = [&] {
@@ -385,6 +406,28 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   const std::string stillTraining = player::UITextHelper::GetStr("SlgIsTraining");
   if (!co_await WaitFor([&] { return TipShown(stillTraining); }, "the level-up's refusal while the batch trains"))
     co_return false;
+  // The level 3 batch's own cell shows its training; with no clan to ask for help, its speed-up
+  // button opens the training's speed-up screen.
+  constexpr std::int32_t kTraining = 3;
+  if (!co_await WaitFor([&] { return beasts->_train->_soldierList->NumChildren() >= kTraining; }, "the level 3 beasts' cell"))
+    co_return false;
+  if (!detail_DemoScript::TapControl(beasts->_train->_soldierList->GetChildAt(kTraining - 1),
+                                     "the beast trainer's level 3 beasts"))
+    co_return false;
+  auto trainingShown = [&] {
+    return beasts->_train->selectLv == kTraining && beasts->_train->_type && beasts->_train->_type->SelectedIndex() == 3;
+  };
+  if (!co_await WaitFor(trainingShown, "the level 3 batch's training with its speed-up button")) co_return false;
+  if (!TapButton(beasts->_train->_speedUpBtn, "the beast training's speed-up button")) co_return false;
+  auto trainSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", "the training's speed-up screen", [](const camp::SlgItemSpeedDetailDialog& d) {
+        return d._type == camp::SpeedUpType::Beast && d._selectTalentId == kTraining;
+      });
+  if (!trainSpeedUp) co_return false;
+  const std::string trainSpeedName = trainSpeedUp->_name ? trainSpeedUp->_name->Text() : std::string();
+  const int trainSpeedRows = trainSpeedUp->_itemList ? trainSpeedUp->_itemList->NumChildren() : 0;
+  trainSpeedUp.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   beasts.reset();
   if (!co_await Closed("SlgBuildingBeastTrainingDialog")) co_return false;
   // The research building's item shows the login's running research on its bar, which asks for
@@ -412,8 +455,10 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       " settled from " + std::to_string(peopleBefore) + " to " + std::to_string(peopleAfter) + " people, " +
       std::to_string(received) +
       " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one "
-      "kept, then all chosen), the beast trainer's trained beasts received and its level 2 beasts' level-up refused while "
-      "its batch trains, the research building's bar " +
+      "kept, then all chosen), the next healing's speed-up screen opened from the hospital's HUD unit, the beast trainer's "
+      "trained beasts received and its level 2 beasts' level-up refused while "
+      "its batch trains, the training's speed-up screen opened for the level 3 " +
+      trainSpeedName + " batch with " + std::to_string(trainSpeedRows) + " speed-up rows, the research building's bar " +
       std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
       ", the coach camp's level-up button opened its screen");
   co_return true;

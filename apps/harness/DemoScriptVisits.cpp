@@ -23,6 +23,7 @@
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/parts/PartCompose.h"
 #include "camp/parts/PartComposeDialogs.h"
+#include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/SlgPart.h"
 #include "camp/scene/SLBManager.h"
 #include "camp/scene/SLBWorld.h"
@@ -496,6 +497,20 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartInheritResultDialog"); },
                         "the compose result to close"))
     co_return false;
+  // The composed part's slot, tapped again while its part is the chosen one, opens the part's
+  // detail (with its take-off), which the tour closes.
+  camp::PartSlotItem* composedSlot = tab->Slot(1);
+  if (!composedSlot || !composedSlot->FireClick()) co_return Shows(false, "the part tab's first slot tapped again");
+  auto partDetail =
+      co_await WaitVisible<camp::PartDetailDialog>("PartDetailDialog", "the chosen part's detail from its slot",
+                                                   [](const camp::PartDetailDialog& d) { return d._curchoosePart != nullptr; });
+  if (!partDetail) co_return false;
+  partDetail->Close();
+  partDetail.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartDetailDialog"); },
+                        "the part's detail to close"))
+    co_return false;
+  core::Log::Info("[Demo] reach: camp part's detail opened from its worn slot once chosen: part " + target.AccessoryUid);
   if (!Click(coach->_backBtn, "the coach camp screen's back button")) co_return false;
   coach.reset();
   team->Close();
