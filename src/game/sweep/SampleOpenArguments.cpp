@@ -339,9 +339,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         Through<ui::INoticeDialog>([](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
     e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
     // Camp buildings and the student, given at the open.
-    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog", "SlgBuildingBeastTrainingDialog"}) {
+    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog"}) {
       e[name] = Given(kCamp);
     }
+    // The beast training, with the beast trainer (10501), as the base screen's tap on it opens it.
+    e["SlgBuildingBeastTrainingDialog"] = Given(std::int32_t{10501});
     // The beast training as a clan member sees it: a training level may ask the clan for help.
     InClanAsLeader(e["SlgBuildingBeastTrainingDialog"], kClan);
     // The help screen's clan tab as the clan's leader sees it, as the base screen's help button
