@@ -20,6 +20,7 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgMainCityDialog.h"
 #include "camp/buildings/SlgQueueDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/parts/PartCompose.h"
 #include "camp/parts/PartComposeDialogs.h"
@@ -317,6 +318,20 @@ platform::Task<bool> DemoScript::OpenResearchQueue(camp::SLBDialog& base) {
     return nullptr;
   };
   if (!co_await WaitFor(queueCell, "the city screen's fourth build queue")) co_return false;
+  // The city's master attributes, not active in the login, are activated by their button: the
+  // server's record of the city opens them, which plays the panel's activation effect.
+  auto city = Visible<camp::SlgMainCityDialog>("SlgMainCityDialog");
+  camp::SlgHeroAttrComp* master = city ? city->_heroAttrComp.get() : nullptr;
+  if (!master || !Click(master->_activeBtn, "the city's master attributes' activation button")) co_return false;
+  auto opened = [&] {
+    const pbproto::CampInfo* info = camp::SlgBuildingHelper::GetCampInfo(*agent, kCity);
+    return info && info->OpenCampAttr >= 1 && master->_activeState && master->_activeState->SelectedIndex() == 1;
+  };
+  if (!co_await WaitFor(opened, "the city's master attributes active")) co_return false;
+  core::Log::Info("[Demo] reach: the city's master attributes activated from its screen: the server's record of city " +
+                  std::to_string(kCity) + " opens them");
+  master = nullptr;
+  city.reset();
   if (!Click(queueCell(), "the city screen's fourth build queue")) co_return false;
   auto lockPage = [] {
     auto queue = Visible<camp::SlgQueueDialog>("SlgQueueDialog");

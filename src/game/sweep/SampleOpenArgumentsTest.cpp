@@ -364,6 +364,15 @@ TEST(SampleOpenArgumentsTest, ASeasonPageWithATabBarIsARowOfItsSeasonsEntryTable
 // who leaves it again after, so that no later screen finds the account in an alliance.
 class SampleOpenArgumentsBootedTest : public BootedGameTest {};
 
+// The profile push naming the account (1001), as the login gives it.
+void NameTheAccount(core::GameAgentBase& agent) {
+  pbproto::PlayerInfoNotify profile;
+  pbproto::PlayerInfo me;
+  me.playerUid = "1001";
+  profile.playerInfo = me;
+  agent.Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+}
+
 TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItAgain) {
   for (const char* name : {"CombatInfoDialog", "EvilDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
@@ -403,11 +412,7 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
 TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLeavesItAgain) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
-  pbproto::PlayerInfoNotify profile;
-  pbproto::PlayerInfo me;
-  me.playerUid = "1001";
-  profile.playerInfo = me;
-  agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+  NameTheAccount(*agent);
   agent->Get<net::ServerTime>().SetServerTime(std::int64_t{1767225600} * 1000000000);
   for (const char* name :
        {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog", "BuildingHelpDialog"}) {
@@ -443,11 +448,7 @@ TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLe
 TEST_F(SampleOpenArgumentsBootedTest, TheHelpScreensClanTabListsEachKindOfRequestUntilTheAccountLeaves) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
-  pbproto::PlayerInfoNotify profile;
-  pbproto::PlayerInfo me;
-  me.playerUid = "1001";
-  profile.playerInfo = me;
-  agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+  NameTheAccount(*agent);
   const auto sample = SampleOpenArguments::Find("BuildingHelpDialog");
   ASSERT_TRUE(sample);
   const ui::UIDialog::Args args = sample->ArgsNow();
