@@ -644,6 +644,8 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   constexpr std::int32_t kPlanted = 13001;
   constexpr std::int32_t kLocked = 13002;
   constexpr std::int32_t kWolfBanner = 8302;  // the login's banner standing in no slot
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
   auto planted = [&] { return HudOf<camp::SlgFlagHud>(base, kPlanted); };
   auto shownPlanted = [&] { return planted() && planted()->_flagState && planted()->_flagState->SelectedIndex() == 2; };
   if (!co_await WaitFor(shownPlanted, "the planted flag slot's HUD item")) co_return false;
@@ -660,7 +662,42 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   auto plant = co_await Shown<camp::SlgPlantFlagDialog>(
       "SlgPlantFlagDialog", "the slot's planting page",
       [](const camp::SlgPlantFlagDialog& d) { return d._list && d._list->NumChildren() > 0 && d._plantBtn; });
-  if (!plant || !detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
+  // The page's upgrade tab lists the banners to raise: the first card's upgrade button raises the
+  // banner a star (the bag holds its cost), whose star-up screen opens once the server's flag push
+  // records it; its overview button shows its star popup. The plant tab then lists the banners to
+  // plant again.
+  if (!plant || !plant->_page || plant->_page->NumChildren() < 2 || !plant->_upgradeList) {
+    core::Log::Error("[Demo] the planting page shows no upgrade tab");
+    co_return false;
+  }
+  if (!TapButton(plant->_page->GetChildAt(1), "the planting page's upgrade tab")) co_return false;
+  auto cardShown = [&]() -> camp::SlgFlagItem* {
+    if (plant->_pageType != camp::SlgPlantFlagDialog::PageType::Upgrade || plant->_upgradeList->NumChildren() < 1) return nullptr;
+    auto* card = dynamic_cast<camp::SlgFlagItem*>(plant->_upgradeList->GetChildAt(0));
+    return card && card->_overviewBtn && card->_upgradeBtn ? card : nullptr;
+  };
+  if (!co_await WaitFor([&] { return cardShown() != nullptr; }, "the upgrade tab's first banner")) co_return false;
+  const std::int32_t raised = cardShown()->_flag.Id;
+  const std::int32_t starBefore = cardShown()->_flag.Star;
+  if (!TapButton(cardShown()->_upgradeBtn, "the first banner's upgrade button")) co_return false;
+  auto starUp = co_await Shown<ui::UIDialog>("SlgFlagUpgradeDialog", "the banner's star-up screen", [&](const ui::UIDialog&) {
+    return camp::SlgBuildingHelper::GetFlag(*agent, raised).Star == starBefore + 1;
+  });
+  if (!starUp) co_return false;
+  starUp.reset();
+  if (!co_await Closed("SlgFlagUpgradeDialog")) co_return false;
+  if (!TapButton(cardShown()->_overviewBtn, "the first banner's overview button")) co_return false;
+  if (!co_await WaitFor([&] { return plant->_starPopup && plant->_starPopup->Visible(); }, "the banner's star popup"))
+    co_return false;
+  core::Log::Info("[Demo] reach: planting page's upgrade tab: banner " + std::to_string(raised) + " raised from star " +
+                  std::to_string(starBefore) + " to " + std::to_string(starBefore + 1) +
+                  " by its upgrade button with its star-up screen, its star popup shown from its overview button");
+  if (!TapButton(plant->_page->GetChildAt(0), "the planting page's plant tab")) co_return false;
+  auto plantTab = [&] {
+    return plant->_pageType == camp::SlgPlantFlagDialog::PageType::Plant && plant->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(plantTab, "the plant tab's banners")) co_return false;
+  if (!detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
   const std::int32_t chosen = plant->_curSelectFlagId;
   if (chosen != kWolfBanner || !TapButton(plant->_plantBtn, "the planting page's plant button")) {
     core::Log::Error("[Demo] the planting page's first card chose banner " + std::to_string(chosen));
