@@ -105,6 +105,16 @@ platform::Task<bool> Closed(const char* name) {
   co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name);
 }
 
+// Waits until the speed-up screen shows the queue kind `type`, then closes it; false, with the
+// wait's Error line naming `what`, when it never shows.
+platform::Task<bool> SpeedUpShownAndClosed(camp::SpeedUpType type, const char* what) {
+  auto screen = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", what, [type](const camp::SlgItemSpeedDetailDialog& d) { return d._type == type; });
+  if (!screen) co_return false;
+  screen.reset();
+  co_return co_await Closed("SlgItemSpeedDetailDialog");
+}
+
 // The built college's HUD item opens its screen, whose study slot opens the research overview;
 // the overview's state button opens the recommended skill's tree with the skill chosen. The tree,
 // or null with the wait's Error line.
@@ -319,12 +329,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       co_return false;
   }
   if (!TapButton(ward->_btnCure, "the hospital's heal button during the healing")) co_return false;
-  auto healSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
-      "SlgItemSpeedDetailDialog", "the healing's speed-up screen",
-      [](const camp::SlgItemSpeedDetailDialog& d) { return d._type == camp::SpeedUpType::Hospital; });
-  if (!healSpeedUp) co_return false;
-  healSpeedUp.reset();
-  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  if (!co_await SpeedUpShownAndClosed(camp::SpeedUpType::Hospital, "the healing's speed-up screen")) co_return false;
   // The login's addition 699 offers the instant cure, unused so far: its button heals the healing
   // at once, and the server's answer records the use, which greys the button for the parameter's
   // day; tapped again, it tells the time left in hours and minutes.
@@ -371,12 +376,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
                         "the hospital's HUD unit offering the healing's speed-up"))
     co_return false;
   if (!TapButton(healUnit()->_click, "the hospital's HUD healing unit")) co_return false;
-  auto unitSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
-      "SlgItemSpeedDetailDialog", "the healing's speed-up screen from the HUD item",
-      [](const camp::SlgItemSpeedDetailDialog& d) { return d._type == camp::SpeedUpType::Hospital; });
-  if (!unitSpeedUp) co_return false;
-  unitSpeedUp.reset();
-  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  if (!co_await SpeedUpShownAndClosed(camp::SpeedUpType::Hospital, "the healing's speed-up screen from the HUD item"))
+    co_return false;
   // The beast trainer holds two trained beasts (the login's): its bubble receives them.
   auto trainer = [&] { return HudOf<camp::SlgBeastTrainerHud>(base, kTrainer); };
   auto trained = [&] {
