@@ -60,6 +60,7 @@ class GemDialog;
 class UnitGemStrong;
 }  // namespace gear
 namespace home {
+class BuildingDetailDialog;
 class HouseKeeperDialog;
 class MainDialog;
 }  // namespace home
@@ -192,6 +193,10 @@ class DemoScript {
   // On the base screen: taps the hall's HUD item, logs its detail screen's level, taps its upgrade
   // button, waits for the server's record of the next level to show on the screen and closes it.
   static platform::Task<bool> LevelHall(camp::SLBDialog& base);
+  // On the research building's detail: taps its study button, whose research choice shows the
+  // running research; taps its item button, which opens the research's speed-up screen, closes it,
+  // taps a talent of the tree's second floor, which the bottom panel then shows, and closes the choice.
+  static platform::Task<bool> ChooseResearch(home::BuildingDetailDialog& detail);
   // On the base screen: taps the HUD item of the granary, a home building the account has not
   // built, logs its build confirmation's conditions and follows the unmet one's go button back to
   // the hall on the base screen.

@@ -105,6 +105,16 @@ platform::Task<bool> Closed(const char* name) {
   co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name);
 }
 
+// Waits until the speed-up screen shows the queue kind `type`, then closes it; false, with the
+// wait's Error line naming `what`, when it never shows.
+platform::Task<bool> SpeedUpShownAndClosed(camp::SpeedUpType type, const char* what) {
+  auto screen = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", what, [type](const camp::SlgItemSpeedDetailDialog& d) { return d._type == type; });
+  if (!screen) co_return false;
+  screen.reset();
+  co_return co_await Closed("SlgItemSpeedDetailDialog");
+}
+
 // The built college's HUD item opens its screen, whose study slot opens the research overview;
 // the overview's state button opens the recommended skill's tree with the skill chosen. The tree,
 // or null with the wait's Error line.
@@ -204,15 +214,20 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
     co_return false;
   const bool asksHelp = hudUnit()->_state && hudUnit()->_state->SelectedIndex() == 0;
   if (!TapButton(hudUnit()->_click, "the first-aid post's HUD upgrade unit")) co_return false;
-  if (!asksHelp) {
-    if (!co_await WaitFor(speedShown, "the speed-up screen from the HUD item")) co_return false;
-    speed.reset();
-    if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  if (asksHelp) {
+    // The server's answer lists the post among the help asked: the unit turns to the speed-up,
+    // whose tap opens the upgrade's speed-up screen.
+    auto turned = [&] { return hudUnit() && hudUnit()->_state && hudUnit()->_state->SelectedIndex() == 1; };
+    if (!co_await WaitFor(turned, "the first-aid post's HUD unit turned to its speed-up once help was asked")) co_return false;
+    if (!TapButton(hudUnit()->_click, "the first-aid post's HUD speed-up unit")) co_return false;
   }
+  if (!co_await WaitFor(speedShown, "the speed-up screen from the HUD item")) co_return false;
+  speed.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   core::Log::Info("[Demo] reach: camp building upgrade started from its screen's limit widget: first-aid post " +
                   std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" + std::to_string(costs) +
                   " cost), its speed-up screen opened from the widget and " +
-                  (asksHelp ? "help asked from its HUD item" : "from its HUD item"));
+                  (asksHelp ? "from its HUD item after help was asked there" : "from its HUD item"));
   co_return true;
 }
 
@@ -314,12 +329,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       co_return false;
   }
   if (!TapButton(ward->_btnCure, "the hospital's heal button during the healing")) co_return false;
-  auto healSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
-      "SlgItemSpeedDetailDialog", "the healing's speed-up screen",
-      [](const camp::SlgItemSpeedDetailDialog& d) { return d._type == camp::SpeedUpType::Hospital; });
-  if (!healSpeedUp) co_return false;
-  healSpeedUp.reset();
-  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  if (!co_await SpeedUpShownAndClosed(camp::SpeedUpType::Hospital, "the healing's speed-up screen")) co_return false;
   // The login's addition 699 offers the instant cure, unused so far: its button heals the healing
   // at once, and the server's answer records the use, which greys the button for the parameter's
   // day; tapped again, it tells the time left in hours and minutes.
@@ -356,6 +366,18 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(hospital()->_promptBubble->Content(), "the hospital's healed soldiers bubble")) co_return false;
   auto receivedAll = [&] { return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 0; };
   if (!co_await WaitFor(receivedAll, "the hospital's healed soldiers received")) co_return false;
+  // The next healing runs in the HUD item's unit; help with the hospital was asked from its heal
+  // button, so the unit offers the speed-up, whose tap opens the healing's speed-up screen.
+  auto healUnit = [&]() -> camp::SlgCommonWorkingUnit* {
+    camp::SlgHospitalHud* item = hospital();
+    return item && item->_working && item->_working->_click && item->_working->_state ? item->_working.get() : nullptr;
+  };
+  if (!co_await WaitFor([&] { return healUnit() && healUnit()->_state->SelectedIndex() == 1; },
+                        "the hospital's HUD unit offering the healing's speed-up"))
+    co_return false;
+  if (!TapButton(healUnit()->_click, "the hospital's HUD healing unit")) co_return false;
+  if (!co_await SpeedUpShownAndClosed(camp::SpeedUpType::Hospital, "the healing's speed-up screen from the HUD item"))
+    co_return false;
   // The beast trainer holds two trained beasts (the login's): its bubble receives them.
   auto trainer = [&] { return HudOf<camp::SlgBeastTrainerHud>(base, kTrainer); };
   auto trained = [&] {
@@ -385,6 +407,28 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   const std::string stillTraining = player::UITextHelper::GetStr("SlgIsTraining");
   if (!co_await WaitFor([&] { return TipShown(stillTraining); }, "the level-up's refusal while the batch trains"))
     co_return false;
+  // The level 3 batch's own cell shows its training; with no clan to ask for help, its speed-up
+  // button opens the training's speed-up screen.
+  constexpr std::int32_t kTraining = 3;
+  if (!co_await WaitFor([&] { return beasts->_train->_soldierList->NumChildren() >= kTraining; }, "the level 3 beasts' cell"))
+    co_return false;
+  if (!detail_DemoScript::TapControl(beasts->_train->_soldierList->GetChildAt(kTraining - 1),
+                                     "the beast trainer's level 3 beasts"))
+    co_return false;
+  auto trainingShown = [&] {
+    return beasts->_train->selectLv == kTraining && beasts->_train->_type && beasts->_train->_type->SelectedIndex() == 3;
+  };
+  if (!co_await WaitFor(trainingShown, "the level 3 batch's training with its speed-up button")) co_return false;
+  if (!TapButton(beasts->_train->_speedUpBtn, "the beast training's speed-up button")) co_return false;
+  auto trainSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", "the training's speed-up screen", [](const camp::SlgItemSpeedDetailDialog& d) {
+        return d._type == camp::SpeedUpType::Beast && d._selectTalentId == kTraining;
+      });
+  if (!trainSpeedUp) co_return false;
+  const std::string trainSpeedName = trainSpeedUp->_name ? trainSpeedUp->_name->Text() : std::string();
+  const int trainSpeedRows = trainSpeedUp->_itemList ? trainSpeedUp->_itemList->NumChildren() : 0;
+  trainSpeedUp.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   beasts.reset();
   if (!co_await Closed("SlgBuildingBeastTrainingDialog")) co_return false;
   // The research building's item shows the login's running research on its bar, which asks for
@@ -412,8 +456,10 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       " settled from " + std::to_string(peopleBefore) + " to " + std::to_string(peopleAfter) + " people, " +
       std::to_string(received) +
       " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one "
-      "kept, then all chosen), the beast trainer's trained beasts received and its level 2 beasts' level-up refused while "
-      "its batch trains, the research building's bar " +
+      "kept, then all chosen), the next healing's speed-up screen opened from the hospital's HUD unit, the beast trainer's "
+      "trained beasts received and its level 2 beasts' level-up refused while "
+      "its batch trains, the training's speed-up screen opened for the level 3 " +
+      trainSpeedName + " batch with " + std::to_string(trainSpeedRows) + " speed-up rows, the research building's bar " +
       std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
       ", the coach camp's level-up button opened its screen");
   co_return true;
@@ -599,6 +645,8 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   constexpr std::int32_t kPlanted = 13001;
   constexpr std::int32_t kLocked = 13002;
   constexpr std::int32_t kWolfBanner = 8302;  // the login's banner standing in no slot
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
   auto planted = [&] { return HudOf<camp::SlgFlagHud>(base, kPlanted); };
   auto shownPlanted = [&] { return planted() && planted()->_flagState && planted()->_flagState->SelectedIndex() == 2; };
   if (!co_await WaitFor(shownPlanted, "the planted flag slot's HUD item")) co_return false;
@@ -615,7 +663,42 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   auto plant = co_await Shown<camp::SlgPlantFlagDialog>(
       "SlgPlantFlagDialog", "the slot's planting page",
       [](const camp::SlgPlantFlagDialog& d) { return d._list && d._list->NumChildren() > 0 && d._plantBtn; });
-  if (!plant || !detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
+  // The page's upgrade tab lists the banners to raise: the first card's upgrade button raises the
+  // banner a star (the bag holds its cost), whose star-up screen opens once the server's flag push
+  // records it; its overview button shows its star popup. The plant tab then lists the banners to
+  // plant again.
+  if (!plant || !plant->_page || plant->_page->NumChildren() < 2 || !plant->_upgradeList) {
+    core::Log::Error("[Demo] the planting page shows no upgrade tab");
+    co_return false;
+  }
+  if (!TapButton(plant->_page->GetChildAt(1), "the planting page's upgrade tab")) co_return false;
+  auto cardShown = [&]() -> camp::SlgFlagItem* {
+    if (plant->_pageType != camp::SlgPlantFlagDialog::PageType::Upgrade || plant->_upgradeList->NumChildren() < 1) return nullptr;
+    auto* card = dynamic_cast<camp::SlgFlagItem*>(plant->_upgradeList->GetChildAt(0));
+    return card && card->_overviewBtn && card->_upgradeBtn ? card : nullptr;
+  };
+  if (!co_await WaitFor([&] { return cardShown() != nullptr; }, "the upgrade tab's first banner")) co_return false;
+  const std::int32_t raised = cardShown()->_flag.Id;
+  const std::int32_t starBefore = cardShown()->_flag.Star;
+  if (!TapButton(cardShown()->_upgradeBtn, "the first banner's upgrade button")) co_return false;
+  auto starUp = co_await Shown<ui::UIDialog>("SlgFlagUpgradeDialog", "the banner's star-up screen", [&](const ui::UIDialog&) {
+    return camp::SlgBuildingHelper::GetFlag(*agent, raised).Star == starBefore + 1;
+  });
+  if (!starUp) co_return false;
+  starUp.reset();
+  if (!co_await Closed("SlgFlagUpgradeDialog")) co_return false;
+  if (!TapButton(cardShown()->_overviewBtn, "the first banner's overview button")) co_return false;
+  if (!co_await WaitFor([&] { return plant->_starPopup && plant->_starPopup->Visible(); }, "the banner's star popup"))
+    co_return false;
+  core::Log::Info("[Demo] reach: planting page's upgrade tab: banner " + std::to_string(raised) + " raised from star " +
+                  std::to_string(starBefore) + " to " + std::to_string(starBefore + 1) +
+                  " by its upgrade button with its star-up screen, its star popup shown from its overview button");
+  if (!TapButton(plant->_page->GetChildAt(0), "the planting page's plant tab")) co_return false;
+  auto plantTab = [&] {
+    return plant->_pageType == camp::SlgPlantFlagDialog::PageType::Plant && plant->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(plantTab, "the plant tab's banners")) co_return false;
+  if (!detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
   const std::int32_t chosen = plant->_curSelectFlagId;
   if (chosen != kWolfBanner || !TapButton(plant->_plantBtn, "the planting page's plant button")) {
     core::Log::Error("[Demo] the planting page's first card chose banner " + std::to_string(chosen));

@@ -20,9 +20,11 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgMainCityDialog.h"
 #include "camp/buildings/SlgQueueDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/parts/PartCompose.h"
 #include "camp/parts/PartComposeDialogs.h"
+#include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/SlgPart.h"
 #include "camp/scene/SLBManager.h"
 #include "camp/scene/SLBWorld.h"
@@ -34,9 +36,11 @@
 #include "data/params/AppsClient.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "home/HomeTabWidget.h"
+#include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildConfirmDialog.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
+#include "home/building/TalentHelper.h"
 #include "item/ItemSourceDialog.h"
 #include "item/PropsUseDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
@@ -55,6 +59,8 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
 #include "widget/SystemFuncList.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
@@ -167,10 +173,57 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: the research building's detail, browsed to by the right arrow, lists its prerequisite \"" +
                   Text(detail->_tipResearch) + "\" and its upgrade button shows \"" + refusal + "\" at level " +
                   std::to_string(researchBefore));
+  if (!co_await ChooseResearch(*detail)) co_return false;
   if (!Click(detail->_backBtn, "the detail screen's back button")) co_return false;
   auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
   detail.reset();
   co_return co_await WaitFor(closed, "the hall's detail screen to close");
+}
+
+platform::Task<bool> DemoScript::ChooseResearch(home::BuildingDetailDialog& detail) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::int32_t running = agent ? home::TalentHelper::GetInResearchTalentId(*agent) : 0;
+  if (running < 1) co_return detail_DemoScript::Shows(false, "the login's running research");
+  // The study button opens the research choice on the running research, whose item button (the
+  // research runs) opens the research's speed-up screen.
+  auto* study = detail._study && detail._study->_studyBtn ? detail._study->_studyBtn->Content() : nullptr;
+  if (!Click(study, "the research building's study button")) co_return false;
+  std::shared_ptr<home::BuffSelectDialog> choice;
+  auto shown = [&] {
+    choice = Visible<home::BuffSelectDialog>("BuffSelectDialog");
+    return choice && choice->_buffCamp && choice->_buffCamp->_selectTalentId == running && choice->_buffCamp->_itemBtn &&
+           choice->_list && choice->_list->NumChildren() >= 2;
+  };
+  if (!co_await WaitFor(shown, "the research choice on the running research")) co_return false;
+  if (!Click(choice->_buffCamp->_itemBtn, "the running research's item button")) co_return false;
+  auto speedUp = [] { return Visible<ui::UIDialog>("ItemSpeedDetailDialog") != nullptr; };
+  if (!co_await WaitFor(speedUp, "the running research's speed-up screen")) co_return false;
+  ui::UIHelper::CloseDialog("ItemSpeedDetailDialog");
+  auto speedUpClosed = [] { return !ui::UIDialogManager::Instance().GetDialog("ItemSpeedDetailDialog"); };
+  if (!co_await WaitFor(speedUpClosed, "the research's speed-up screen to close")) co_return false;
+  // A talent of the tree's second floor, tapped, becomes the chosen one: the bottom panel shows it.
+  auto* floor = dynamic_cast<home::BuffSelectItem*>(choice->_list->GetChildAt(1));
+  auto* cell = floor && floor->_list && floor->_list->NumChildren() > 0
+                   ? dynamic_cast<home::BuffListItem*>(floor->_list->GetChildAt(0))
+                   : nullptr;
+  const std::int32_t talent = cell ? cell->_talentId : 0;
+  if (talent < 1 || talent == running) co_return detail_DemoScript::Shows(false, "a talent of the tree's second floor");
+  if (!TapControl(cell, "the tree's second floor's first talent")) co_return false;
+  auto chosen = [&] { return choice->_buffCamp->_selectTalentId == talent && choice->_cacheSelect == talent; };
+  if (!co_await WaitFor(chosen, "the tapped talent shown on the bottom panel")) co_return false;
+  const std::string name = choice->_buffCamp->_name ? choice->_buffCamp->_name->Text() : std::string();
+  if (!Click(choice->_backBtn, "the research choice's back button")) co_return false;
+  choice.reset();
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuffSelectDialog"); };
+  if (!co_await WaitFor(closed, "the research choice to close")) co_return false;
+  core::Log::Info("[Demo] reach: research choice opened from the research building's study button: talent " +
+                  std::to_string(running) + " in research, its speed-up screen opened from the item button, talent " +
+                  std::to_string(talent) + " (\"" + name + "\") chosen in the tree");
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::ConfirmGranary(camp::SLBDialog& base) {
@@ -265,6 +318,20 @@ platform::Task<bool> DemoScript::OpenResearchQueue(camp::SLBDialog& base) {
     return nullptr;
   };
   if (!co_await WaitFor(queueCell, "the city screen's fourth build queue")) co_return false;
+  // The city's master attributes, not active in the login, are activated by their button: the
+  // server's record of the city opens them, which plays the panel's activation effect.
+  auto city = Visible<camp::SlgMainCityDialog>("SlgMainCityDialog");
+  camp::SlgHeroAttrComp* master = city ? city->_heroAttrComp.get() : nullptr;
+  if (!master || !Click(master->_activeBtn, "the city's master attributes' activation button")) co_return false;
+  auto opened = [&] {
+    const pbproto::CampInfo* info = camp::SlgBuildingHelper::GetCampInfo(*agent, kCity);
+    return info && info->OpenCampAttr >= 1 && master->_activeState && master->_activeState->SelectedIndex() == 1;
+  };
+  if (!co_await WaitFor(opened, "the city's master attributes active")) co_return false;
+  core::Log::Info("[Demo] reach: the city's master attributes activated from its screen: the server's record of city " +
+                  std::to_string(kCity) + " opens them");
+  master = nullptr;
+  city.reset();
   if (!Click(queueCell(), "the city screen's fourth build queue")) co_return false;
   auto lockPage = [] {
     auto queue = Visible<camp::SlgQueueDialog>("SlgQueueDialog");
@@ -503,6 +570,20 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartInheritResultDialog"); },
                         "the compose result to close"))
     co_return false;
+  // The composed part's slot, tapped again while its part is the chosen one, opens the part's
+  // detail (with its take-off), which the tour closes.
+  camp::PartSlotItem* composedSlot = tab->Slot(1);
+  if (!composedSlot || !composedSlot->FireClick()) co_return Shows(false, "the part tab's first slot tapped again");
+  auto partDetail =
+      co_await WaitVisible<camp::PartDetailDialog>("PartDetailDialog", "the chosen part's detail from its slot",
+                                                   [](const camp::PartDetailDialog& d) { return d._curchoosePart != nullptr; });
+  if (!partDetail) co_return false;
+  partDetail->Close();
+  partDetail.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartDetailDialog"); },
+                        "the part's detail to close"))
+    co_return false;
+  core::Log::Info("[Demo] reach: camp part's detail opened from its worn slot once chosen: part " + target.AccessoryUid);
   if (!Click(coach->_backBtn, "the coach camp screen's back button")) co_return false;
   coach.reset();
   team->Close();

@@ -170,7 +170,7 @@ void SlgFlagInfoDialog::OnUpdate() {
   if (agent->Get<item::ItemData>().IsDirty()) UpdateMoney();
 }
 
-void SlgFlagInfoDialog::OnClose() { FlagStarUpWatch::Clear(); }
+void SlgFlagInfoDialog::OnClose() { FlagStarUpWatch::Clear(FlagStarUpWatch::Asker::InfoScreen); }
 
 void SlgFlagInfoDialog::Step(int by) {
   if (_plantSlots.size() <= 1) return;
@@ -201,7 +201,7 @@ void SlgFlagInfoDialog::OnUpgradeClick() {
 void SlgFlagInfoDialog::SendRequest() {
   H::SendFlagRequest(pbproto::CampFlagRequestType::CampFlagReqStarUp, _plantFlag.FlagId, _plantFlag.Id);
   // The star-up screen shows the step once the push has raised the star.
-  FlagStarUpWatch::Expect(_flag);
+  FlagStarUpWatch::Expect(_flag, FlagStarUpWatch::Asker::InfoScreen);
 }
 
 // ---- SlgFlagUpgradeDialog ----

@@ -180,6 +180,48 @@ TEST_F(FlagInfoTest, ReplantingOpensThePlantingPageOfTheSlotAndClosesTheInfo) {
   EXPECT_FALSE(bed_.IsOpen("SlgFlagInfoDialog"));
 }
 
+// The flag's screen closes after the planting page its replant button opened has shown, and may
+// close after the page sent a star-up: the page's star-up still opens its star-up screen once the
+// push raises the star. (The screen's close forgot every star-up, the page's too.) The screen's
+// own star-up is forgotten at its close.
+TEST_F(FlagInfoTest, ThePlantingPagesStarUpOutlivesTheCloseOfTheFlagsScreen) {
+  bed_.Bag({{301, 5}});
+  bed_.Flags(Flag(301, 0), Slot(1, 301));
+  auto d = Info(1, 301);
+  ASSERT_NE(d, nullptr);
+  auto plant = bed_.Open<SlgPlantFlagDialog>("SlgPlantFlagDialog");
+  ASSERT_NE(plant, nullptr);
+  plant->Assign();
+  FlagScreenBed::Tap(plant->_page->GetChildAt(1));
+  ASSERT_EQ(plant->_pageType, SlgPlantFlagDialog::PageType::Upgrade);
+  auto* eagle = dynamic_cast<SlgFlagItem*>(plant->_upgradeList->GetChildAt(0));
+  ASSERT_NE(eagle, nullptr);
+  ASSERT_EQ(eagle->_flag.Id, 301);
+  FlagScreenBed::Tap(eagle->_upgradeBtn);
+  const auto sent = bed_.Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reqType, pbproto::CampFlagRequestType::CampFlagReqStarUp);
+  ASSERT_TRUE(FlagStarUpWatch::Pending());
+  d->Close();
+  d.reset();
+  ASSERT_TRUE(bed_.Camp().Loop().StepUntil([&] { return !bed_.IsOpen("SlgFlagInfoDialog"); }));
+  EXPECT_TRUE(FlagStarUpWatch::Pending()) << "the flag's screen's close keeps the page's star-up";
+  bed_.Flags(Flag(301, 1), Slot(1, 301));
+  EXPECT_NE(bed_.Shown<SlgFlagUpgradeDialog>("SlgFlagUpgradeDialog"), nullptr);
+
+  pbproto::CampFlagInfo raised;
+  raised.Id = 301;
+  raised.Star = 1;
+  raised.Active = true;
+  FlagStarUpWatch::Expect(raised, FlagStarUpWatch::Asker::InfoScreen);
+  auto again = Info(1, 301);
+  ASSERT_NE(again, nullptr);
+  again->Close();
+  again.reset();
+  ASSERT_TRUE(bed_.Camp().Loop().StepUntil([&] { return !bed_.IsOpen("SlgFlagInfoDialog"); }));
+  EXPECT_FALSE(FlagStarUpWatch::Pending()) << "its own star-up goes with it";
+}
+
 TEST_F(FlagInfoTest, TheStarUpScreenReadsNoValueItsRowsDoNotHold) {
   auto up = bed_.Open<SlgFlagUpgradeDialog>("SlgFlagUpgradeDialog");
   ASSERT_NE(up, nullptr);

@@ -299,9 +299,16 @@ std::optional<pbproto::CampFlagInfo>& Expected() {
   static std::optional<pbproto::CampFlagInfo> expected;
   return expected;
 }
+FlagStarUpWatch::Asker& ExpectedBy() {
+  static FlagStarUpWatch::Asker asker = FlagStarUpWatch::Asker::InfoScreen;
+  return asker;
+}
 }  // namespace detail_SlgFlagWidgets
 
-void FlagStarUpWatch::Expect(const pbproto::CampFlagInfo& flag) { Expected() = flag; }
+void FlagStarUpWatch::Expect(const pbproto::CampFlagInfo& flag, Asker asker) {
+  Expected() = flag;
+  ExpectedBy() = asker;
+}
 
 void FlagStarUpWatch::Check() {
   auto& expected = Expected();
@@ -315,6 +322,10 @@ void FlagStarUpWatch::Check() {
 }
 
 void FlagStarUpWatch::Clear() { Expected().reset(); }
+
+void FlagStarUpWatch::Clear(Asker asker) {
+  if (ExpectedBy() == asker) Expected().reset();
+}
 
 bool FlagStarUpWatch::Pending() { return Expected().has_value(); }
 

@@ -195,12 +195,17 @@ class SlgFlagStepCost {
 // expects it here; the screens that follow the flag pushes check it when the flags change.
 class FlagStarUpWatch {
  public:
-  // The flag as it was when its star-up was sent.
-  static void Expect(const pbproto::CampFlagInfo& flag);
+  // The screens that send a star-up.
+  enum class Asker : std::int32_t { InfoScreen, PlantingPage };
+  // The flag as it was when its star-up was sent, and the screen that sent it.
+  static void Expect(const pbproto::CampFlagInfo& flag, Asker asker);
   // In the frame of a flag push: opens the star-up screen for the expected flag once its
   // star rose, and forgets it.
   static void Check();
   static void Clear();
+  // A screen's close forgets only the star-up it sent itself: the flag's screen closes after
+  // the planting page it opened has shown, and must not forget that page's star-up.
+  static void Clear(Asker asker);
   static bool Pending();
 };
 

@@ -147,7 +147,7 @@ void SlgFlagItem::OnUpgradeClicked() {
       [flag] {
         H::SendFlagRequest(pbproto::CampFlagRequestType::CampFlagReqStarUp, flag.Id, 0);
         // The star-up screen shows the step once the push has raised the star.
-        FlagStarUpWatch::Expect(flag);
+        FlagStarUpWatch::Expect(flag, FlagStarUpWatch::Asker::PlantingPage);
       });
 }
 
@@ -243,7 +243,7 @@ void SlgPlantFlagDialog::OnOpen() { Reset(); }
 
 void SlgPlantFlagDialog::ReOpen(const Args&) { Reset(); }
 
-void SlgPlantFlagDialog::OnClose() { FlagStarUpWatch::Clear(); }
+void SlgPlantFlagDialog::OnClose() { FlagStarUpWatch::Clear(FlagStarUpWatch::Asker::PlantingPage); }
 
 void SlgPlantFlagDialog::UpdateMoney() {
   if (!_money) return;

@@ -66,6 +66,7 @@
 #include "hero/ui/StarVRiseDialog.h"
 #include "home/building/BuffDetailDialog.h"
 #include "home/building/BuffSelectDialog.h"
+#include "home/building/BuildingHelpDialog.h"
 #include "home/building/BuildingHelper.h"
 #include "home/building/BuildingHeroExchangeDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
@@ -338,11 +339,24 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         Through<ui::INoticeDialog>([](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
     e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
     // Camp buildings and the student, given at the open.
-    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog", "SlgBuildingBeastTrainingDialog"}) {
+    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog"}) {
       e[name] = Given(kCamp);
     }
+    // The beast training, with the beast trainer (10501), as the base screen's tap on it opens it.
+    e["SlgBuildingBeastTrainingDialog"] = Given(std::int32_t{10501});
     // The beast training as a clan member sees it: a training level may ask the clan for help.
     InClanAsLeader(e["SlgBuildingBeastTrainingDialog"], kClan);
+    // The help screen's clan tab as the clan's leader sees it, as the base screen's help button
+    // opens it while clan mates ask: the two members ask for help with an upgrade, a research, a
+    // training and a healing, and the account asks for help with its own healing (the server's
+    // help push); the requests and the clan are gone again after.
+    {
+      SampleOpenArgument help = Given(home::HelpTabType::Camp);
+      InClanAsLeader(help, kClan);
+      help.cues.push_back("clan-nine-help-asked");
+      help.leaveCues.insert(help.leaveCues.begin(), "clan-nine-help-gone");
+      e["BuildingHelpDialog"] = std::move(help);
+    }
     // The lumber yard (10301, the sawpit's main factory), as the base screen's tap on it opens it.
     e["SlgBuildingResourceDialog"] = Given(std::int32_t{10301});
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);

@@ -34,6 +34,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ActivityTreasureItemTable.h"
 #include "config/ActivityTreasureTable.h"
+#include "config/CampTable.h"
 #include "config/MiniGameTable.h"
 #include "config/Tables.h"
 #include "config/testing/PackedTables.h"
@@ -45,6 +46,9 @@
 #include "game/sweep/ScreenSweep.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
+#include "home/building/BuildingHelpDialog.h"
+#include "home/building/HelpData.h"
+#include "home/building/HelpHelper.h"
 #include "net/ServerTime.h"
 #include "net/TimeHelper.h"
 #include "net/messages/player.pb.h"
@@ -102,6 +106,24 @@ TEST(SampleOpenArgumentsTest, EveryEntryNamesARegisteredScreenItsCallReaches) {
     const std::shared_ptr<ui::UIDialog> screen = it->second.create();
     ASSERT_TRUE(screen) << name;
     EXPECT_TRUE(sample->fits(*screen)) << name << ": the entry's call does not reach the screen's class";
+  }
+}
+
+// Each camp building's screen is opened with a sample building that the screen is for, as its HUD
+// item opens it: the building's Camp row names the screen. (The beast training was opened with the
+// city's id, so its upgrade page drew the city's rows.)
+TEST(SampleOpenArgumentsTest, ACampBuildingsScreenIsOpenedWithABuildingOfItsOwn) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::CampTable));
+  for (const char* name : {"SlgBuildingBeastTrainingDialog", "SlgBuildingResourceDialog"}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample) << name;
+    const ui::UIDialog::Args args = sample->ArgsNow();
+    const auto* id = std::any_cast<std::int32_t>(&args);
+    ASSERT_NE(id, nullptr) << name;
+    const config::Camp* row = config::CampTable::Instance().Get(*id);
+    ASSERT_NE(row, nullptr) << name << ": camp " << *id;
+    EXPECT_EQ(row->Dialog, name) << "camp " << *id;
   }
 }
 
@@ -342,6 +364,15 @@ TEST(SampleOpenArgumentsTest, ASeasonPageWithATabBarIsARowOfItsSeasonsEntryTable
 // who leaves it again after, so that no later screen finds the account in an alliance.
 class SampleOpenArgumentsBootedTest : public BootedGameTest {};
 
+// The profile push naming the account (1001), as the login gives it.
+void NameTheAccount(core::GameAgentBase& agent) {
+  pbproto::PlayerInfoNotify profile;
+  pbproto::PlayerInfo me;
+  me.playerUid = "1001";
+  profile.playerInfo = me;
+  agent.Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+}
+
 TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItAgain) {
   for (const char* name : {"CombatInfoDialog", "EvilDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
@@ -381,13 +412,10 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
 TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLeavesItAgain) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
-  pbproto::PlayerInfoNotify profile;
-  pbproto::PlayerInfo me;
-  me.playerUid = "1001";
-  profile.playerInfo = me;
-  agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+  NameTheAccount(*agent);
   agent->Get<net::ServerTime>().SetServerTime(std::int64_t{1767225600} * 1000000000);
-  for (const char* name : {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog"}) {
+  for (const char* name :
+       {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog", "BuildingHelpDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
     ASSERT_TRUE(sample && !sample->cues.empty() && !sample->leaveCues.empty()) << name;
     ASSERT_FALSE(clan::ClanHelper::HadClan(*agent)) << name;
@@ -412,6 +440,34 @@ TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLe
   DeliverCues(alliance->leaveCues);
   EXPECT_FALSE(unionData.HaveUnion()) << "out of the alliance again";
   EXPECT_EQ(clan::UnionHelper::GetTitle(*agent, "1001"), pbproto::UnionTitleType::UnionTitleMember);
+}
+
+// The help screen opens on its clan tab while the two clan mates ask for help with each kind of
+// request and the account with its own healing (the server's help push): the clan tab's list holds
+// the five, the account's own first; the leave cues take the requests back with the clan.
+TEST_F(SampleOpenArgumentsBootedTest, TheHelpScreensClanTabListsEachKindOfRequestUntilTheAccountLeaves) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  NameTheAccount(*agent);
+  const auto sample = SampleOpenArguments::Find("BuildingHelpDialog");
+  ASSERT_TRUE(sample);
+  const ui::UIDialog::Args args = sample->ArgsNow();
+  const auto* tab = std::any_cast<home::HelpTabType>(&args);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(*tab, home::HelpTabType::Camp);
+  ASSERT_TRUE(home::HelpHelper::GetCampHelpList(*agent).empty());
+  DeliverCues(sample->cues);
+  const std::vector<const pbproto::HelpInfo*> listed = home::HelpHelper::GetCampHelpList(*agent);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_EQ(listed.front()->playerUId, "1001") << "the account's own request first";
+  std::set<pbproto::HelpType> kinds;
+  for (const pbproto::HelpInfo* info : listed) kinds.insert(info->HelpType);
+  EXPECT_EQ(kinds, (std::set<pbproto::HelpType>{pbproto::HelpType::HelpTrain, pbproto::HelpType::HelpAcademy,
+                                                pbproto::HelpType::HelpCampUpgrade, pbproto::HelpType::HelpHospital}));
+  DeliverCues(sample->leaveCues);
+  EXPECT_FALSE(clan::ClanHelper::HadClan(*agent));
+  EXPECT_TRUE(home::HelpHelper::GetCampHelpList(*agent).empty());
+  for (const auto& [type, list] : agent->Get<home::HelpData>().HelpMap) EXPECT_TRUE(list.empty()) << "no request stays behind";
 }
 
 // A clan member's screen is reached through the local server: the sweep names the entry's cues and
