@@ -456,6 +456,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the ten draw's reveal skipped from its results screen: at result " \
   "temple fought from its level screen: Fire temple on map 101 won" \
   "mini-game 74's hero trial fought from its line-up: level 1 on map 101 won" \
+  "new-hero diary's trial fought from its tab: trial 2" \
   "third coach camp's build confirmation lacking gold opened the resource-use screen for 8000 gold" "third coach camp built from its build confirmation and finished from its HUD item: camp 10903 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \

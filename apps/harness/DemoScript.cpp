@@ -464,6 +464,7 @@ platform::Task<> DemoScript::Run() {
         {"PlayMergeDefence", &PlayMergeDefence},
         {"PlayGridRoom", &PlayGridRoom},
         {"PlayMiniGameHeroTrial", &PlayMiniGameHeroTrial},
+        {"PlayNewHeroDiaryTrial", &PlayNewHeroDiaryTrial},
         {"VisitBattleExperience", &VisitBattleExperience},
         {"WalkTravelBoard", &WalkTravelBoard},
         {"TrainCompanionSkill", &TrainCompanionSkill},
