@@ -3,6 +3,7 @@
 // battle and left for home; and the battle-experience scene reached as its start-up path reaches it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,22 @@ platform::Task<SkipOffer> AwaitSkipOffer(std::string what) {
     return Click(d ? d->_btnRevert : nullptr, tap.c_str());
   };
   co_return out;
+}
+
+// Waits for the line-up screen `name` (of type Dialog) with every seat filled and its fight button;
+// the seated heroes' uids (" a b c"), or nothing (with the wait's Error line) when it does not come.
+template <class Dialog>
+platform::Task<std::optional<std::string>> WaitSeatedLineUp(std::string name, std::string what) {
+  std::shared_ptr<Dialog> group;
+  auto seated = [&] {
+    group = Visible<Dialog>(name.c_str());
+    modes::IGroupOperateData* data = group ? group->GetGroupOperateData() : nullptr;
+    return data && data->GetEmptySeatID() == 0 && group->_fightBtn;
+  };
+  if (!co_await WaitFor(seated, what.c_str())) co_return std::nullopt;
+  std::string heroes;
+  for (const auto& h : group->GetGroupOperateData()->GetSortedInfos()) heroes += " " + h->HeroUid;
+  co_return heroes;
 }
 
 }  // namespace detail_DemoScript
@@ -369,17 +386,10 @@ platform::Task<bool> DemoScript::PlayMiniGameHeroTrial() {
   if (!co_await OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
   entrance.reset();
   choose.reset();
-  std::shared_ptr<modes::MiniGameGroupDialog> group;
-  auto seated = [&] {
-    group = Visible<modes::MiniGameGroupDialog>("MiniGameGroupDialog");
-    modes::IGroupOperateData* data = group ? group->GetGroupOperateData() : nullptr;
-    return data && data->GetEmptySeatID() == 0 && group->_fightBtn;
-  };
-  if (!co_await WaitFor(seated, "the hero trial's line-up with its five seats filled")) co_return false;
-  std::string heroes;
-  for (const auto& h : group->GetGroupOperateData()->GetSortedInfos()) heroes += " " + h->HeroUid;
-  core::Log::Info("[Demo] the hero trial's line-up seats" + heroes + "; dialog stack:" + DialogStack());
-  group.reset();
+  const std::optional<std::string> heroes = co_await WaitSeatedLineUp<modes::MiniGameGroupDialog>(
+      "MiniGameGroupDialog", "the hero trial's line-up with its five seats filled");
+  if (!heroes) co_return false;
+  core::Log::Info("[Demo] the hero trial's line-up seats" + *heroes + "; dialog stack:" + DialogStack());
   // The battle is built and started by the client itself; its scene replaces the line-up.
   const auto fight = [] {
     std::shared_ptr<modes::MiniGameGroupDialog> lineUp = Visible<modes::MiniGameGroupDialog>("MiniGameGroupDialog");
@@ -418,16 +428,9 @@ platform::Task<bool> DemoScript::PlayNewHeroDiaryTrial() {
     co_return false;
   open = nullptr;
   diary.reset();
-  std::shared_ptr<modes::HeroTestGroupDialog> group;
-  auto seated = [&] {
-    group = Visible<modes::HeroTestGroupDialog>("HeroTestGroupDialog");
-    modes::IGroupOperateData* data = group ? group->GetGroupOperateData() : nullptr;
-    return data && data->GetEmptySeatID() == 0 && group->_fightBtn;
-  };
-  if (!co_await WaitFor(seated, "the diary trial's line-up with its five seats filled")) co_return false;
-  std::string heroes;
-  for (const auto& h : group->GetGroupOperateData()->GetSortedInfos()) heroes += " " + h->HeroUid;
-  group.reset();
+  const std::optional<std::string> heroes = co_await WaitSeatedLineUp<modes::HeroTestGroupDialog>(
+      "HeroTestGroupDialog", "the diary trial's line-up with its five seats filled");
+  if (!heroes) co_return false;
   const auto fight = [] {
     std::shared_ptr<modes::HeroTestGroupDialog> lineUp = Visible<modes::HeroTestGroupDialog>("HeroTestGroupDialog");
     return lineUp && Click(lineUp->_fightBtn, "the diary trial's fight button");
@@ -450,7 +453,7 @@ platform::Task<bool> DemoScript::PlayNewHeroDiaryTrial() {
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: new-hero diary's trial fought from its tab: trial " + std::to_string(next) + " (\"" + title +
                   "\") of " + std::to_string(trials) + " on map " + std::to_string(kDiaryTrialMap) + " won with the test heroes" +
-                  heroes + ", the trial recorded cleared");
+                  *heroes + ", the trial recorded cleared");
   co_return true;
 }
 }  // namespace client
