@@ -439,6 +439,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "student energy added from the students' screen" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
   "glacier board's column walked: cells 20001" "glacier board's crossroads taken: cell 50001" "glacier line-up edited from its list" \
+  "glacier battle fought from the ice guard's line-up: map 101 won" \
   "mining pit fought from the world screen's mining entry" "mining gift shop listed its pay-store packs" \
   "mining gift shop's free crate claimed from its get button" \
   "war college research's speed-up screen opened from the tree's state button: skill 1, " \
@@ -455,6 +456,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the ten draw's reveal skipped from its results screen: at result " \
   "temple fought from its level screen: Fire temple on map 101 won" \
   "mini-game 74's hero trial fought from its line-up: level 1 on map 101 won" \
+  "new-hero diary's trial fought from its tab: trial 2" \
   "third coach camp's build confirmation lacking gold opened the resource-use screen for 8000 gold" "third coach camp built from its build confirmation and finished from its HUD item: camp 10903 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \

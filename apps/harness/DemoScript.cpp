@@ -465,6 +465,7 @@ platform::Task<> DemoScript::Run() {
         {"PlayMergeDefence", &PlayMergeDefence},
         {"PlayGridRoom", &PlayGridRoom},
         {"PlayMiniGameHeroTrial", &PlayMiniGameHeroTrial},
+        {"PlayNewHeroDiaryTrial", &PlayNewHeroDiaryTrial},
         {"VisitBattleExperience", &VisitBattleExperience},
         {"WalkTravelBoard", &WalkTravelBoard},
         {"TrainCompanionSkill", &TrainCompanionSkill},

@@ -185,6 +185,10 @@ class DemoScript {
   // waits for its line-up with the level's test heroes in every seat, taps fight and plays the
   // battle the client starts by itself to its win and back home.
   static platform::Task<bool> PlayMiniGameHeroTrial();
+  // At home: opens the harvest's new-hero diary from its tab bar, taps the icon of the trial open to
+  // a challenge, waits for the trial's line-up with its five test heroes seated, taps fight, plays
+  // the battle the server starts to its win and waits for the trial recorded cleared, then home.
+  static platform::Task<bool> PlayNewHeroDiaryTrial();
   static platform::Task<bool> LookAtCombatInfo();
   // At home: taps the Building tab, waits for the base screen with its world built, logs the
   // buildings placed, the scene objects and the HUD items made, levels the hall (LevelHall),

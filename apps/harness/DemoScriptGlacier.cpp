@@ -5,8 +5,9 @@
 // then walks up the board's first column: the supply cache (cell 20001), the warm spring (30001)
 // and the rune stone (40001), each confirmed, its award notice closed by a tap beside it and the
 // cell recorded done; then takes the crossroads of the fifth row (cell 50001, a choice of two
-// ways): its first way turns it into the ice guard's battle, whose line-up it edits from the list
-// before its fight button refuses the team with a seat left empty.
+// ways): its first way turns it into the ice guard's battle, whose fight button refuses the line-up
+// with a seat empty; the tour fills the seats from the list (five heroes of five kinds), fights the
+// battle to its result, and back on the board reads the info's skill panel of the line-up.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,9 +110,10 @@ platform::Task<bool> WalkGlacierColumn() {
 // The crossroads on the board's fifth row (cell 50001, event 105): its confirmation, its two ways
 // (GlacierEventRandom rows 901 and 902), the first way taken, which the server answers by turning
 // the cell into the ice guard's battle (event 101), whose step opens the glacier's line-up (no
-// glacier line-up is saved yet); the list's heroes are tapped for the empty seats and the fight
-// button taken, then the line-up and the board are closed and the tour goes home. False (with an
-// Error line) when a step does not come.
+// glacier line-up is saved yet); the fight is refused with a seat empty, the list's heroes are
+// tapped for the empty seats, and the fight is confirmed and played to its result; back on the
+// board, the info's skill panel is read, then the board is closed and the tour goes home. False
+// (with an Error line) when a step does not come.
 platform::Task<bool> TakeGlacierCrossroads() {
   using detail_DemoScript::Click;
   using detail_DemoScript::TapControl;
@@ -184,70 +186,142 @@ platform::Task<bool> TakeGlacierCrossroads() {
                   "\") confirmed, the first of " + std::to_string(count) + " ways (\"" + way +
                   "\") taken, the cell turned into the ice guard's battle and its line-up shown; before it the info showed " +
                   std::to_string(blessings) + " blessing rows");
-  // The line-up starts from the main line-up's heroes; the list's heroes not seated yet are tapped
-  // for the empty seats: the first copy of a hero takes a seat, a second copy of a seated hero is
-  // refused ("CannotSeatSameHero"), and so is an artifact contract's follower (with a box).
+  // The line-up starts from the main line-up's heroes, which leave seats empty (copies of one kind
+  // seat once): the fight button first refuses the team with its "GroupLack" tip, and the line-up
+  // stays open.
+  const std::int32_t emptyFirst = lineUp->GetGroupOperateData() ? lineUp->GetGroupOperateData()->GetEmptySeatID() : 0;
+  if (!Click(lineUp->_fightBtn, "the glacier line-up's fight button with a seat empty")) co_return false;
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  if (emptyFirst == 0 || DemoScript::Visible<quest::MsgDialog>("MsgDialog") ||
+      !DemoScript::Visible<modes::GlacierGroupDialog>("GlacierGroupDialog")) {
+    core::Log::Error("[Demo] the glacier line-up's fight button did not refuse the line-up with seat " +
+                     std::to_string(emptyFirst) + " empty");
+    co_return false;
+  }
+  // The list's heroes not seated yet are tapped: first the copies of a kind already seated, which
+  // are refused ("CannotSeatSameHero"), an artifact contract's follower with a box; then the first
+  // copy of each kind not seated yet, which takes an empty seat.
   std::string seatedNow;
   std::string contractBox;
   int refused = 0;
-  for (std::size_t i = 0; lineUp->_list && i < lineUp->WrapInfos().size(); ++i) {
-    modes::IGroupOperateData* group = lineUp->GetGroupOperateData();
-    if (!group || group->GetEmptySeatID() == 0 || static_cast<int>(i) >= lineUp->_list->NumChildren()) break;
-    const hero::HeroWrapInfo& wrap = lineUp->WrapInfos()[i];
-    if (!wrap.HasUID() || group->GetSeateID(wrap.UID()) != 0) continue;
-    const std::string uid = wrap.UID();
-    if (!TapControl(lineUp->_list->GetChildAt(static_cast<int>(i)), ("hero " + uid + " of the glacier line-up's list").c_str()))
-      co_return false;
-    for (int f = 0; f < 3; ++f) co_await platform::Yield();
-    group = lineUp->GetGroupOperateData();
-    if (group && group->GetSeateID(uid) != 0) {
-      seatedNow += " " + uid;
-    } else {
-      ++refused;
-    }
-    // A follower of an artifact contract is asked about with a box whose OK goes to the contract's
-    // screen: the player stays and taps its cancel button.
-    if (auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) {
-      contractBox = box->content();
-      platform::GObject* cancel = box->Content ? box->Content->GetChild("cancelBtn") : nullptr;
-      if (!cancel && box->Content) cancel = box->Content->GetChildByPath("widget.cancelBtn");
-      if (!Click(cancel, ("the box's cancel button after hero " + uid).c_str())) co_return false;
-      box.reset();
-      if (!co_await WaitUntil([] { return !DemoScript::Visible<quest::MsgDialog>("MsgDialog"); }, "the box closed"))
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; lineUp->_list && i < lineUp->WrapInfos().size(); ++i) {
+      modes::IGroupOperateData* group = lineUp->GetGroupOperateData();
+      if (!group || group->GetEmptySeatID() == 0 || static_cast<int>(i) >= lineUp->_list->NumChildren()) break;
+      const hero::HeroWrapInfo& wrap = lineUp->WrapInfos()[i];
+      if (!wrap.HasUID() || group->GetSeateID(wrap.UID()) != 0) continue;
+      bool kindSeated = false;
+      for (const auto& seated : group->GetSortedInfos())
+        if (seated && seated->HeroID == wrap.ID()) kindSeated = true;
+      if (kindSeated != (pass == 0)) continue;
+      const std::string uid = wrap.UID();
+      if (!TapControl(lineUp->_list->GetChildAt(static_cast<int>(i)), ("hero " + uid + " of the glacier line-up's list").c_str()))
         co_return false;
+      for (int f = 0; f < 3; ++f) co_await platform::Yield();
+      group = lineUp->GetGroupOperateData();
+      if (group && group->GetSeateID(uid) != 0) {
+        seatedNow += " " + uid;
+      } else {
+        ++refused;
+      }
+      // A follower of an artifact contract is asked about with a box whose OK goes to the contract's
+      // screen: the player stays and taps its cancel button.
+      if (auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) {
+        contractBox = box->content();
+        platform::GObject* cancel = box->Content ? box->Content->GetChild("cancelBtn") : nullptr;
+        if (!cancel && box->Content) cancel = box->Content->GetChildByPath("widget.cancelBtn");
+        if (!Click(cancel, ("the box's cancel button after hero " + uid).c_str())) co_return false;
+        box.reset();
+        if (!co_await WaitUntil([] { return !DemoScript::Visible<quest::MsgDialog>("MsgDialog"); }, "the box closed"))
+          co_return false;
+      }
     }
   }
   modes::IGroupOperateData* group = lineUp->GetGroupOperateData();
-  const std::int32_t empty = group ? group->GetEmptySeatID() : 0;
-  // The demo account holds three different heroes: the five seats cannot all be filled, and the
-  // fight button refuses with its "GroupLack" tip; the line-up stays open.
-  if (!Click(lineUp->_fightBtn, "the glacier line-up's fight button")) co_return false;
-  for (int f = 0; f < 3; ++f) co_await platform::Yield();
-  const bool questioned = DemoScript::Visible<quest::MsgDialog>("MsgDialog") != nullptr;
-  if (questioned || empty == 0 || !DemoScript::Visible<modes::GlacierGroupDialog>("GlacierGroupDialog")) {
-    core::Log::Error("[Demo] the glacier line-up's fight button did not refuse the line-up with seat " + std::to_string(empty) +
-                     " empty (" + (questioned ? "its question opened" : "the line-up is no longer shown") + ")");
+  const std::int32_t empty = group ? group->GetEmptySeatID() : -1;
+  std::string team;
+  if (group)
+    for (const std::string& uid : group->GetSortedUIDs()) team += " " + uid;
+  if (empty != 0) {
+    core::Log::Error("[Demo] the glacier line-up keeps seat " + std::to_string(empty) + " empty after its list (seated" + team +
+                     ")");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: glacier line-up edited from its list: seated" +
-                  (seatedNow.empty() ? std::string(" none") : seatedNow) + ", " + std::to_string(refused) + " heroes refused (" +
+  core::Log::Info("[Demo] reach: glacier line-up edited from its list: the fight refused with seat " +
+                  std::to_string(emptyFirst) + " empty, then seated" + (seatedNow.empty() ? std::string(" none") : seatedNow) +
+                  ", " + std::to_string(refused) + " heroes refused (" +
                   (contractBox.empty() ? std::string("no contract box") : "the contract box \"" + contractBox + "\" cancelled") +
-                  "), the fight refused with seat " + std::to_string(empty) + " empty");
-  if (!Click(lineUp->_backBtn, "the glacier line-up's back button")) co_return false;
+                  "), the team" + team);
+  // Five heroes of five kinds: the fight button asks to confirm, and its OK saves the glacier
+  // line-up, selects the cell and asks the server for the battle.
+  if (!Click(lineUp->_fightBtn, "the glacier line-up's fight button")) co_return false;
   lineUp.reset();
-  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GlacierGroupDialog"); },
-                          "the glacier line-up closed"))
+  if (!co_await WaitUntil([] { return DemoScript::Visible<quest::MsgDialog>("MsgDialog") != nullptr; },
+                          "the glacier fight's confirmation"))
     co_return false;
-  board = DemoScript::Visible<contest::GlacierDialog>("GlacierDialog");
-  if (!board || !Click(board->_btnBack, "the glacier board's back button")) co_return false;
+  const auto confirmFight = [] {
+    std::shared_ptr<quest::MsgDialog> box = DemoScript::Visible<quest::MsgDialog>("MsgDialog");
+    platform::GObject* ok = box && box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
+    return Click(ok, "the glacier fight's OK button");
+  };
+  if (!co_await detail_DemoScript::PlayBattle(101, 1, "the glacier battle", confirmFight)) co_return false;
+  // The battle's exit goes home and back to the board, where the ice guard's cell is done.
+  const auto back = [&] {
+    board = DemoScript::Visible<contest::GlacierDialog>("GlacierDialog");
+    contest::GlacierData* data = contest::GlacierHelper::Data();
+    return board && board->_btnInfo && data && data->StateInfo.IsFinished(kCrossroads);
+  };
+  if (!co_await WaitUntil(back, "the glacier board after its battle, the ice guard's cell done")) co_return false;
+  // The info again: the skill panel lists the glacier line-up's heroes, the skills of the first,
+  // then those of the second once its icon is tapped.
+  if (!Click(board->_btnInfo, "the glacier board's info button after the battle")) co_return false;
+  std::size_t heroes = 0;
+  std::size_t firstSkills = 0;
+  const auto skilled = [&] {
+    info = DemoScript::Visible<contest::GlacierInfoDialog>(contest::GlacierInfoDialog::DialogName);
+    contest::GlacierInfoSkillPanel* panel = info ? info->_skillPanel : nullptr;
+    if (!panel || !panel->_heroList || !panel->_skillList || panel->heroes.size() < 2) return false;
+    heroes = panel->heroes.size();
+    firstSkills = panel->skills.size();
+    // The skill list is virtual: it holds the cells its height shows.
+    return panel->_heroList->NumChildren() == static_cast<int>(heroes) && firstSkills > 0 && panel->_skillList->NumChildren() > 0;
+  };
+  const auto skillDetail = [&]() -> std::string {
+    contest::GlacierInfoSkillPanel* panel = info ? info->_skillPanel : nullptr;
+    if (!panel) return info ? "the info has no skill panel" : "the info is not shown";
+    return std::to_string(panel->heroes.size()) + " heroes (" +
+           std::to_string(panel->_heroList ? panel->_heroList->NumChildren() : -1) + " cells), " +
+           std::to_string(panel->skills.size()) + " skills (" +
+           std::to_string(panel->_skillList ? panel->_skillList->NumChildren() : -1) + " cells)";
+  };
+  if (!co_await detail_DemoScript::WaitFor(skilled, "the glacier info's skill panel with the line-up's heroes and skills",
+                                           skillDetail))
+    co_return false;
+  if (!TapControl(info->_skillPanel->_heroList->GetChildAt(1), "the glacier info's second hero")) co_return false;
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  const std::int32_t picked = info->_skillPanel->selected;
+  const std::size_t secondSkills = info->_skillPanel->skills.size();
+  if (picked != 1) {
+    core::Log::Error("[Demo] the glacier info's skill panel did not turn to its second hero");
+    co_return false;
+  }
+  if (!Click(info->_btnClose, "the glacier info's close button")) co_return false;
+  info.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::GlacierInfoDialog::DialogName); },
+                          "the glacier info closed after the battle"))
+    co_return false;
+  core::Log::Info("[Demo] reach: glacier battle fought from the ice guard's line-up: map 101 won, back at the board with cell " +
+                  std::to_string(kCrossroads) + " done; the info's skill panel listed " + std::to_string(heroes) + " heroes, " +
+                  std::to_string(firstSkills) + " skills of the first and " + std::to_string(secondSkills) + " of the second");
+  if (!Click(board->_btnBack, "the glacier board's back button")) co_return false;
   board.reset();
   // The world screen stays on its own stack under the main tab's: closed as the assist loops
   // close theirs.
   if (auto world = DemoScript::Visible<home::WorldDialog>("WorldDialog")) world->Close();
   auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
-  if (!bar || !Click(bar->mainBtn, "the main tab")) co_return false;
-  std::vector<std::string> gone{"GlacierBuffDialog",  "GlacierConfirmDialog", "GlacierRandomDialog",
-                                "GlacierGroupDialog", "GlacierDialog",        "WorldDialog"};
+  if (bar && !Click(bar->mainBtn, "the main tab")) co_return false;
+  std::vector<std::string> gone{"GlacierBuffDialog", "GlacierConfirmDialog", "GlacierRandomDialog", "GlacierGroupDialog",
+                                "GlacierInfoDialog", "GlacierDialog",        "WorldDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the glacier board", {}, {});
 }
 

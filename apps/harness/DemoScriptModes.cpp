@@ -3,6 +3,7 @@
 // battle and left for home; and the battle-experience scene reached as its start-up path reaches it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "DemoScriptMiniGames.h"
 #include "DemoScriptSteps.h"
 #include "DemoScriptWaits.h"
+#include "activity/ActivityTemplateData.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/StatsData.h"
 #include "battleui/BattleDialog.h"
@@ -86,6 +90,22 @@ platform::Task<SkipOffer> AwaitSkipOffer(std::string what) {
     return Click(d ? d->_btnRevert : nullptr, tap.c_str());
   };
   co_return out;
+}
+
+// Waits for the line-up screen `name` (of type Dialog) with every seat filled and its fight button;
+// the seated heroes' uids (" a b c"), or nothing (with the wait's Error line) when it does not come.
+template <class Dialog>
+platform::Task<std::optional<std::string>> WaitSeatedLineUp(std::string name, std::string what) {
+  std::shared_ptr<Dialog> group;
+  auto seated = [&] {
+    group = Visible<Dialog>(name.c_str());
+    modes::IGroupOperateData* data = group ? group->GetGroupOperateData() : nullptr;
+    return data && data->GetEmptySeatID() == 0 && group->_fightBtn;
+  };
+  if (!co_await WaitFor(seated, what.c_str())) co_return std::nullopt;
+  std::string heroes;
+  for (const auto& h : group->GetGroupOperateData()->GetSortedInfos()) heroes += " " + h->HeroUid;
+  co_return heroes;
 }
 
 }  // namespace detail_DemoScript
@@ -366,17 +386,10 @@ platform::Task<bool> DemoScript::PlayMiniGameHeroTrial() {
   if (!co_await OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
   entrance.reset();
   choose.reset();
-  std::shared_ptr<modes::MiniGameGroupDialog> group;
-  auto seated = [&] {
-    group = Visible<modes::MiniGameGroupDialog>("MiniGameGroupDialog");
-    modes::IGroupOperateData* data = group ? group->GetGroupOperateData() : nullptr;
-    return data && data->GetEmptySeatID() == 0 && group->_fightBtn;
-  };
-  if (!co_await WaitFor(seated, "the hero trial's line-up with its five seats filled")) co_return false;
-  std::string heroes;
-  for (const auto& h : group->GetGroupOperateData()->GetSortedInfos()) heroes += " " + h->HeroUid;
-  core::Log::Info("[Demo] the hero trial's line-up seats" + heroes + "; dialog stack:" + DialogStack());
-  group.reset();
+  const std::optional<std::string> heroes = co_await WaitSeatedLineUp<modes::MiniGameGroupDialog>(
+      "MiniGameGroupDialog", "the hero trial's line-up with its five seats filled");
+  if (!heroes) co_return false;
+  core::Log::Info("[Demo] the hero trial's line-up seats" + *heroes + "; dialog stack:" + DialogStack());
   // The battle is built and started by the client itself; its scene replaces the line-up.
   const auto fight = [] {
     std::shared_ptr<modes::MiniGameGroupDialog> lineUp = Visible<modes::MiniGameGroupDialog>("MiniGameGroupDialog");
@@ -385,6 +398,62 @@ platform::Task<bool> DemoScript::PlayMiniGameHeroTrial() {
   if (!co_await PlayBattle(kHeroTrialMap, 1, "the hero trial", fight)) co_return false;
   core::Log::Info("[Demo] reach: mini-game 74's hero trial fought from its line-up: level 1 on map " +
                   std::to_string(kHeroTrialMap) + " won with its five test heroes, back home; dialog stack:" + DialogStack());
+  co_return true;
+}
+platform::Task<bool> DemoScript::PlayNewHeroDiaryTrial() {
+  using namespace detail_DemoScript;
+  // The harvest's diary lists its trials; the one after the highest cleared is open to a
+  // challenge, and its icon opens the trial's line-up of the group's five test heroes (main heroes
+  // of five kinds, so every seat is filled). The local server starts the battle on the forest's map.
+  constexpr std::int32_t kDiaryTrialMap = 101;
+  if (!co_await OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", "ActivityNewHeroDiaryDialog", "new-hero diary"))
+    co_return false;
+  std::shared_ptr<activity::ActivityNewHeroDiaryDialog> diary;
+  activity::ActivityHeroLevelItem* open = nullptr;
+  auto listed = [&] {
+    open = nullptr;
+    diary = Visible<activity::ActivityNewHeroDiaryDialog>("ActivityNewHeroDiaryDialog");
+    if (!diary || !diary->_tabList) return false;
+    for (int i = 0; i < diary->_tabList->NumChildren() && !open; ++i) {
+      auto* row = dynamic_cast<activity::ActivityHeroLevelItem*>(diary->_tabList->GetChildAt(i));
+      if (row && row->state == activity::ActivityHeroLevelItem::Challengeable) open = row;
+    }
+    return open != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the new-hero diary's trial open to a challenge")) co_return false;
+  const std::size_t trials = diary->_ids.size();
+  const std::int32_t cleared = diary->CurLevel;
+  const std::string title = Text(open->_title);
+  if (!TapControl(open->GetChild(activity::ActivityHeroLevelItem::kIconChild), "the new-hero diary's open trial"))
+    co_return false;
+  open = nullptr;
+  diary.reset();
+  const std::optional<std::string> heroes = co_await WaitSeatedLineUp<modes::HeroTestGroupDialog>(
+      "HeroTestGroupDialog", "the diary trial's line-up with its five seats filled");
+  if (!heroes) co_return false;
+  const auto fight = [] {
+    std::shared_ptr<modes::HeroTestGroupDialog> lineUp = Visible<modes::HeroTestGroupDialog>("HeroTestGroupDialog");
+    return lineUp && Click(lineUp->_fightBtn, "the diary trial's fight button");
+  };
+  if (!co_await PlayBattle(kDiaryTrialMap, 1, "the new-hero diary's trial", fight)) co_return false;
+  // The won end's answer records the trial cleared; the battle's exit opens the season's pages.
+  const std::int32_t next = core::ServerNumber::HeldSum(cleared, 1);
+  const auto recorded = [next] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return false;
+    for (const pbproto::ActivityHeroStageInfo& stage : agent->Get<activity::ActivityTemplateData>().ActivityHeroStageInfos)
+      if (stage.ActivityID == 1204 && stage.ID == next) return true;
+    return false;
+  };
+  if (!co_await WaitFor(recorded, "the server's record of the diary's trial cleared")) co_return false;
+  for (int f = 0; f < 30; ++f) co_await platform::Yield();
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = WaitHome({"ActivityNewHeroDiaryDialog", "ActivityTemplateTabWidget", "QuestTemplate", "HeroTestGroupDialog"},
+                       "the new-hero diary", std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: new-hero diary's trial fought from its tab: trial " + std::to_string(next) + " (\"" + title +
+                  "\") of " + std::to_string(trials) + " on map " + std::to_string(kDiaryTrialMap) + " won with the test heroes" +
+                  *heroes + ", the trial recorded cleared");
   co_return true;
 }
 }  // namespace client
