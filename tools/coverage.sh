@@ -99,10 +99,12 @@ storms() {
     # The second storm plays against a server that turns the newer battle HUD off (the client
     # parameter NewHudEnable), so the older HUD's floating numbers run beside the others' newer
     # ones; the third against one whose battles end on the result screen with the heroes' damage
-    # (GameOverHasDamage) in place of the plain one.
+    # (GameOverHasDamage) in place of the plain one; the fourth against one that has hidden and
+    # closed screens let go of their packages' assets (UseUIMemoryOpt).
     parameters=
     if [ "$w" = 1 ]; then parameters='NewHudEnable,false'; fi
     if [ "$w" = 2 ]; then parameters='GameOverHasDamage,1'; fi
+    if [ "$w" = 3 ]; then parameters='UseUIMemoryOpt,true'; fi
     STORM_PARAMETERS="$parameters" STORM_SCREEN_LINES= timeout --kill-after=30 "$storm_limit" "$here/storm.sh" "$build" $((storm_seed + w)) --storm-rounds "$storm_rounds" \
       --storm-screen-rounds "$storm_screen_rounds" --storm-screen-part "$w/$storm_jobs" >"$out/storm-$w.txt" 2>&1 &
     pids+=($!)

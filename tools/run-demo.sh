@@ -42,7 +42,8 @@
 # The last line gives the tour's reach: how many registered screens it opened.
 # Then the tour's player comes back (build/dev/demo-return): the client starts again on the device
 # store the tour left and checks the settings the tour changed were read at start-up, with the
-# tables read from their CSV sources in testdata/tables (harness --tables) instead of the bundle.
+# tables read from their CSV sources in testdata/tables (harness --tables) instead of the bundle,
+# and opens the base and the temple, whose block tables build their indexes from those rows.
 # The sweep logs in and opens every registered screen (game::ScreenSweep: each opened by name,
 # stepped, looked at and closed back to home); its last lines give how many it opened and how many
 # of those showed content.
@@ -507,7 +508,9 @@ DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning
 if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the returning player's try of the new server refused" "$build/demo-return/client.log" ||
   ! grep -q "\[Demo\] reach: the login screen's account input asked the front server" "$build/demo-return/client.log" ||
-  ! grep -q "\[Demo\] reach: the login screen's repair asked" "$build/demo-return/client.log"; then
+  ! grep -q "\[Demo\] reach: the login screen's repair asked" "$build/demo-return/client.log" ||
+  ! grep -q "\[Demo\] reach: the returning player's base opened from the Building tab" "$build/demo-return/client.log" ||
+  ! grep -q "\[Demo\] reach: the returning player's temple opened from the assist tab" "$build/demo-return/client.log"; then
   echo "run-demo: the returning run failed (exit $status): see $build/demo-return/client.log"
   exit 1
 fi

@@ -5,7 +5,10 @@
 // name and levels) and the user centre (the platform account's page), both answered by the SDK
 // layer's local peer; then closes the profile. The returning run (client --returning on) starts on
 // the device store the tour left and finds the music off and the normal graphics level from the
-// start, on the settings page too.
+// start, on the settings page too; then opens the base from the home tab bar and the temple from
+// the assist tab, whose tables (the war college's research tree, the city levels, the building
+// levels, the temple levels) that run reads from their CSV rows (--tables), so their build steps
+// run as they load.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,11 +16,22 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "DemoScriptWaits.h"
+#include "camp/base/SLBDialog.h"
+#include "config/CampAcademySkillTable.h"
+#include "config/CampCityLevelTable.h"
+#include "config/SystemUnlockID.h"
+#include "config/Temple.h"
+#include "config/TempleLevelTable.h"
 #include "core/Log.h"
 #include "core/SettingHelper.h"
+#include "data/params/AppsClient.h"
 #include "data/params/Unread.h"
 #include "data/params/ViewScene.h"
+#include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
+#include "modes/temple/TempleData.h"
+#include "modes/temple/TempleDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -90,6 +104,69 @@ std::size_t PeerCalls(const char* sdk, const char* func) {
   auto* peer = dynamic_cast<platform::DesktopNativeSdk*>(platform::QZSDKBridge::Current().get());
   return peer ? peer->CallsTo(sdk, func).size() : 0;
 }
+// The returning player opens the base from the home tab bar's Building tab and goes back home as
+// the tour does. The base screen loads its tables as it opens; in the returning run they are the
+// CSV rows, so the block tables' build steps run (the war college's tree of skills, the city
+// levels' cap, the building levels' shown rows), which the packed bundle stores built.
+platform::Task<bool> ComeBackToBase() {
+  using detail_DemoScript::Click;
+  detail_DemoScript::RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
+  auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->shopBtn : nullptr, "the Building tab")) {
+    core::Log::Error("[Demo] the returning player's home tab bar has no Building tab to tap");
+    co_return false;
+  }
+  std::shared_ptr<camp::SLBDialog> base;
+  auto built = [&] {
+    base = DemoScript::Visible<camp::SLBDialog>("SLBDialog");
+    return base && base->_world;
+  };
+  if (!co_await WaitFor(built, "the returning player's base screen", {})) co_return false;
+  const std::size_t skills = config::CampAcademySkillTable::Instance().TalentIds().size();
+  const std::int32_t cityCap = config::CampCityLevelTable::Instance().MaxCityLevel;
+  if (skills == 0 || cityCap <= 0) {
+    core::Log::Error("[Demo] the returning player's base tables were not built from their CSV rows: " + std::to_string(skills) +
+                     " war college skills, city level cap " + std::to_string(cityCap));
+    co_return false;
+  }
+  // As the tour leaves it: the base closed, then the main tab.
+  base->Close();
+  base.reset();
+  bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  auto home = detail_DemoScript::WaitHome({"SLBDialog"}, "the returning player's base screen");
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info(
+      "[Demo] reach: the returning player's base opened from the Building tab, its tables built from their CSV "
+      "rows: " +
+      std::to_string(skills) + " war college skills, city level cap " + std::to_string(cityCap));
+  co_return true;
+}
+
+// Then the temple from the assist tab's entry, whose screen loads the temple levels (block form)
+// from their CSV rows as it opens, and back home.
+platform::Task<bool> ComeBackToTemple() {
+  if (!co_await detail_DemoScript::TapAssistEntry(config::SystemUnlockID::Temple, "temple")) co_return false;
+  auto temple = co_await detail_DemoScript::WaitVisible<modes::TempleDialog>("TempleDialog", "the returning player's temple");
+  if (!temple) co_return false;
+  temple.reset();
+  const config::Temple* today = modes::TempleHelper::GetTodayTempleConfig();
+  const config::TempleLevel* first =
+      today ? config::TempleLevelTable::Instance().GetLevel(static_cast<std::int32_t>(today->Race), 1) : nullptr;
+  if (!first) {
+    core::Log::Error(
+        "[Demo] the returning player's temple levels were not built from their CSV rows: today's temple has no level 1");
+    co_return false;
+  }
+  const std::vector<std::string> opened = {"TempleDialog", "AssistNavDialog"};
+  if (!co_await detail_DemoScript::LeaveAssist(opened, "the returning player's temple")) co_return false;
+  core::Log::Info(
+      "[Demo] reach: the returning player's temple opened from the assist tab, its levels built from their CSV "
+      "rows: " +
+      today->TempleName + " level 1 is row " + std::to_string(first->ID));
+  co_return true;
+}
+
 }  // namespace detail_DemoScriptSettings
 
 platform::Task<bool> DemoScript::OpenServicesFromSettings() {
@@ -213,7 +290,8 @@ platform::Task<bool> DemoScript::ComeBack() {
   core::Log::Info(
       "[Demo] reach: the returning player's stored settings read at start-up: the music the tour switched "
       "off stays off and the graphics level stays normal, on the settings page too");
-  co_return true;
+  if (!co_await detail_DemoScriptSettings::ComeBackToBase()) co_return false;
+  co_return co_await detail_DemoScriptSettings::ComeBackToTemple();
 }
 
 }  // namespace client
