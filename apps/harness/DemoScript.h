@@ -292,6 +292,11 @@ class DemoScript {
   // playfield to fire, shot after shot (each a little beside the last), until the result panel
   // shows, logs its reach line (won or lost) and goes back home.
   static platform::Task<bool> PlayRicochet();
+  // At home: opens the ring bounce (game 33) from the mini-game entrance's list of every game and
+  // its level choice, and, whenever the ball heads for a gap, turns the ring by short drags until a
+  // whole arc lies in its way, until the result panel shows; logs its reach line (it fails unless
+  // a ring was broken and the level won) and goes back home.
+  static platform::Task<bool> PlayRingBounce();
   // At home: opens the seven-day ranking from its feature, taps its target page's tab and its gift
   // page's tab, checks that each lists the rows of the sample's ranking gifts (the targets by
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's

@@ -27,6 +27,7 @@
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
 #include "minigame/arcade/kitchen/MiniGame38Tools.h"
 #include "minigame/arcade/ricochet/MiniGame69Dialog.h"
+#include "minigame/arcade/ringbounce/MiniGame33Dialog.h"
 #include "minigame/connect/MiniGame67Dialog.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
@@ -710,12 +711,80 @@ platform::Task<bool> DemoScript::PlayRicochet() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayRingBounce() {
+  using namespace detail_DemoScript;
+  using minigame::mg33::MiniGame33Dialog;
+  constexpr std::int32_t kGame = 33;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  // The ring's arcs are drawn for the next ring at random: seeded, the play is the same in every run.
+  minigame::MiniGameRandom::Seed(kGame);
+  auto ready = [](const MiniGame33Dialog& g) { return g._touch && g.Swipe() && g._circleLineSmall && !g.IsGameOver(); };
+  auto open = OpenGameToPlay<MiniGame33Dialog>(kGame, "MiniGame33Dialog", entrance, choose, ready);
+  std::shared_ptr<MiniGame33Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // Where the ball meets the ring on its way: the angle (counted counter-clockwise from the right,
+  // as the ring's arcs are) of its line's crossing of the circle where the ring takes the ball.
+  auto heading = [&] {
+    const platform::Vector2 b = game->BallPosition();
+    const platform::Vector2 v = game->Velocity();
+    const float px = b.x - 400.0f, py = 900.0f - b.y;  // the ring's centre; y up
+    const float vv = v.x * v.x + v.y * v.y;
+    if (vv <= 0) return -1.0f;
+    constexpr float r = MiniGame33Dialog::Radius - 5;
+    const float pv = px * v.x + py * v.y;
+    const float disc = pv * pv - vv * (px * px + py * py - r * r);
+    const float t = (-pv + std::sqrt(std::max(disc, 0.0f))) / vv;
+    float a = std::atan2(py + t * v.y, px + t * v.x) * 180.0f / 3.1415927f;
+    if (a < 0) a += 360;
+    return a;
+  };
+  auto covered = [&](float a) {
+    for (int i = 0; i < MiniGame33Dialog::SegCount; ++i)
+      if (game->InsideArcType()[static_cast<std::size_t>(i)] && game->IsIntheRadiusRange(i, a, a)) return true;
+    return false;
+  };
+  // The player's turn of the ring: before the ball comes to a gap, short drags to the right
+  // (each turns the ring a few degrees) until a whole arc lies where the ball will meet the ring.
+  platform::GObject& area = *game->_touch;
+  auto keep = area.shared_from_this();
+  const auto [x, y] = platform::touch::Centre(area);
+  constexpr float kDragStep = 400.0f;
+  constexpr int kMostDrags = 80;
+  int drags = 0;
+  int turns = 0;
+  auto turn = [&] {
+    if (area.IsDisposed() || game->IsGameOver()) return;
+    const float a = heading();
+    if (a < 0 || covered(a)) return;
+    ++turns;
+    for (int i = 0; i < kMostDrags && !covered(a); ++i, ++drags) {
+      platform::touch::Down(area, x, y);
+      platform::touch::MoveTo(area, x + kDragStep, y);
+      platform::touch::Up(area, x + kDragStep, y);
+    }
+  };
+  turn();
+  constexpr int kPlayFrames = 3600;
+  const int frames = co_await PlayUntilResult(game, kPlayFrames, "game 33", turn);
+  if (frames < 0) co_return false;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 33 played to its result: the ring turned by the finger " + std::to_string(turns) +
+                  " times (" + std::to_string(drags) + " drags) to put an arc in the ball's way, score " +
+                  std::to_string(game->Score()) + ", rings passed " + std::to_string(game->AlreadyPass()) + ", " +
+                  (won ? "won" : "lost") + " level 1 in " + std::to_string(frames) + " frames");
+  if (!won || game->AlreadyPass() < 1) co_return Shows(false, "game 33's ring broken and its level won");
+  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame33Dialog", "the ring bounce");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesByHand() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayKitchen();
   if (ok) ok = co_await PlaySnowballTurret();
   if (ok) ok = co_await PlayMatchHeroes();
   if (ok) ok = co_await PlayRicochet();
+  if (ok) ok = co_await PlayRingBounce();
   co_return ok;
 }
 
