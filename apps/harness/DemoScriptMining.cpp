@@ -1,19 +1,22 @@
 // The tour's mining fight: the home tab bar's world tab and the world screen's mining entry open the
 // contest's map (the login's season state lets the entry open it; lode.json answers its request
 // with the gold vein's pits), the tour taps the gold vein's cell, which opens its pits, and Cid's
-// pit, which opens the fight screen (after a gold gift bought from the map's gift shop); it opens and closes the pit's bonus
+// pit, which opens the fight screen (after a gold gift bought from the map's gift shop and the free crate's
+// miner's brew used from the map's buff screen); it opens and closes the pit's bonus
 // panel, taps the fight button with the second mining line-up (the first holds the player's own pit) and goes on past the line-up
 // question; the server's fight result is replayed to its result dialog, which the tour closes by the mask beside it, and it goes
 // back home.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "config/SystemUnlockID.h"
+#include "contest/mining/LodeBuffDialog.h"
 #include "contest/mining/LodeCashDialog.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
@@ -65,6 +68,55 @@ std::string PayStoreCells(const contest::LodeCashDialog& shop) {
     shown += (cell->title ? cell->title->Text() : cell->goodId) + (cell->costNum ? " " + cell->costNum->Text() : std::string());
   }
   return shown;
+}
+
+// The mining map's buff button: the buff screen lists the contest's buff items; the free crate's
+// miner's brew (item 8101) is used from its use button, the item screen's OK and the question's
+// OK; lode.json answers the use with the brew's buff running. The screen closes by a tap beside it.
+platform::Task<bool> UseMinersBrew(contest::LodeDialog& map) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  constexpr std::int32_t kBrew = 8101;  // Miner's brew: 20 % more output for 30 minutes
+  if (!map._buff || !TapControl(map._buff->Content(), "the mining map's buff button")) co_return false;
+  std::shared_ptr<contest::LodeBuffDialog> buffs;
+  contest::LodeBuffItem* brew = nullptr;
+  const auto listed = [&] {
+    buffs = DemoScript::Visible<contest::LodeBuffDialog>(contest::LodeBuffDialog::DialogName);
+    brew = nullptr;
+    for (int i = 0; buffs && buffs->_list && i < buffs->_list->NumChildren(); ++i) {
+      auto* cell = dynamic_cast<contest::LodeBuffItem*>(buffs->_list->GetChildAt(i));
+      if (cell && cell->_itemId == kBrew && cell->_useBtn && cell->_state && cell->_state->SelectedIndex() == 0) brew = cell;
+    }
+    return brew != nullptr;
+  };
+  if (!co_await WaitUntil(listed, "the buff screen's miner's brew to use")) co_return false;
+  const std::string desc = brew->_itemDesc;
+  if (!Click(brew->_useBtn, "the miner's brew's use button")) co_return false;
+  brew = nullptr;
+  std::shared_ptr<item::ItemUseDialog> use;
+  if (!co_await WaitUntil([&] { return (use = DemoScript::Visible<item::ItemUseDialog>("ItemUseDialog")) != nullptr; },
+                          "the brew's item screen"))
+    co_return false;
+  if (!Click(use->_okBtn, "the brew's item screen's OK button")) co_return false;
+  use.reset();
+  const std::optional<std::string> question = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the brew's question");
+  if (!question) co_return false;
+  const auto running = [&] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && agent->Get<contest::LodeData>()._BuffId == kBrew && buffs->BuffId == kBrew && buffs->_state &&
+           buffs->_state->SelectedIndex() == 0;
+  };
+  if (!co_await WaitUntil(running, "the brew's buff shown running")) co_return false;
+  const std::string rate = buffs->_Num ? buffs->_Num->Text() : std::string();
+  if (!detail_DemoScript::TapMaskUnder(*buffs, "the buff screen")) co_return false;
+  buffs.reset();
+  if (!co_await WaitUntil([] { return !DemoScript::Visible<contest::LodeBuffDialog>(contest::LodeBuffDialog::DialogName); },
+                          "the buff screen closed"))
+    co_return false;
+  core::Log::Info("[Demo] reach: mining buff used from the mining map's buff button: the miner's brew (\"" + desc +
+                  "\") used past its item screen and its question \"" + *question + "\", its buff running at " + rate);
+  co_return true;
 }
 
 }  // namespace detail_DemoScriptMining
@@ -255,6 +307,7 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::LodeCashDialog::DialogName); },
                           "the gift shop closed"))
     co_return false;
+  if (!co_await detail_DemoScriptMining::UseMinersBrew(*map)) co_return false;
   vein = detail_DemoScriptMining::VeinCell(*map, kMine, kSlot);
   // The pits open only inside the day's play window; the tour's clock starts in it.
   const std::int32_t hour = core::GameTime::Now().Hour();

@@ -28,6 +28,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/DurationFormat.h"
@@ -151,8 +152,8 @@ void TileDetailCastlePanel::ConstructFromResource() {
   if (_unlockTime) _unlockTime->SetBaseFormat("");
   if (_buffList) {
     _buffList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      auto* buff = dynamic_cast<UnitBuffItem*>(cell);
-      if (buff && i >= 0 && static_cast<std::size_t>(i) < _buffs.size()) buff->Assign(_buffs[static_cast<std::size_t>(i)]);
+      if (cell && i >= 0 && static_cast<std::size_t>(i) < _buffs.size())
+        ui::ListRows::Of(_buffCells, cell).Assign(_buffs[static_cast<std::size_t>(i)]);
     });
   }
   ScreenCells::BindItems(_awardList, _occupyRewards);
@@ -193,6 +194,7 @@ void TileDetailCastlePanel::Dispose() {
     _planActive = false;
   }
   _binder.Clear();
+  _buffCells.clear();
   TileDetailPanel::Dispose();
 }
 
@@ -216,7 +218,7 @@ void TileDetailCastlePanel::Assign(worldmap::ISlgWorld& world, const std::shared
   }
   if (UnitTitle) UnitTitle->Assign(info, data::ClientParameterFields::SlgCastleDetailPanelHelpKey);
   _buffs = row ? row->BuffList : std::vector<std::int32_t>{};
-  if (_buffList) _buffList->SetNumItems(static_cast<int>(_buffs.size()));
+  ui::ListRows::SetNumItems(_buffList, _buffCells, static_cast<int>(_buffs.size()));
   Refresh();
   if (_castleModel) _binder.Bind(_castleModel.get(), core::Observer::Bind<&TileDetailCastlePanel::Refresh>(this));
   if (_btnStar)

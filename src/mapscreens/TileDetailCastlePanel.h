@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,8 @@ class TileDetailCastlePanel : public TileDetailPanel {
   std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> _castleInfo;
   std::shared_ptr<worldmap::SlgCastleModel> _castleModel;
   std::vector<std::int32_t> _buffs;
+  // The buff cells' wrappers, made on each cell's first drawing (a cell is a plain component).
+  std::map<platform::GObject*, std::shared_ptr<UnitBuffItem>> _buffCells;
   std::vector<config::ItemEntity> _occupyRewards;
   std::vector<config::ItemEntity> _firstOccupyRewards;
   std::uint32_t _tempEndTime = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clan/UnionData.h"
+#include "config/SlgBuffTable.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/TableServices.h"
@@ -22,9 +23,12 @@
 #include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/SlgUnitRules.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
+#include "player/testing/PlayerTestBed.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/TilePosHelper.h"
 
@@ -179,6 +183,24 @@ TEST_F(CastlePanelTest, ALoneDefenderShowsOneTeamAndBothShowTwo) {
   panel->_defenderList->_heroList->SetNumItems(0);
   panel->_defenderList->_heroList->SetNumItems(1);
   EXPECT_EQ(panel->_defenderList->_playerName->Text(), "Dee");
+}
+
+TEST_F(CastlePanelTest, EachBuffCellNamesItsCastleBuff) {
+  struct BuffRows {
+    ~BuffRows() { config::SlgBuffTable::Instance().Unload(); }
+  } rows;
+  player::LoadCsvText(config::SlgBuffTable::Instance(),
+                      "ID,Name,Icon\nint32,string,string\na,b,c\n,,\n501,Thick walls,ui://Icons/b501\n502,Deep moat,\n");
+  PushCastle(Now() - 10, 50);
+  TileDetailCastlePanel* panel = Show("");
+  ASSERT_NE(panel, nullptr);
+  std::vector<std::string> names;
+  for (int i = 0; panel->_buffList && i < panel->_buffList->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<platform::GComponent*>(panel->_buffList->GetChildAt(i));
+    auto* name = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("name")) : nullptr;
+    names.push_back(name ? name->Text() : "(no name field)");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Thick walls", "Deep moat"}));
 }
 
 TEST_F(CastlePanelTest, EachSidesHeroesFillTheHeroCellsTheDetailPackageNames) {
