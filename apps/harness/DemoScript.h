@@ -433,6 +433,9 @@ class DemoScript {
   // On the base screen: waits for the first-aid post's upgrade to end on its HUD item, taps the
   // finish bubble and waits for the server's next level (DemoScriptCamp.cpp).
   static platform::Task<bool> FinishFirstAidPost(camp::SLBDialog& base);
+  // On the base screen: taps the sawpit's HUD item, whose screen's building card's detail button
+  // shows the production tip of the lumber yard's sawpit, and closes the screen (DemoScriptCamp.cpp).
+  static platform::Task<bool> ShowSawpitOutputTip(camp::SLBDialog& base);
   // On the resource-use screen for `need` gold: taps the one-key entry's button and the question's
   // OK, and waits for the server's gold (DemoScriptCamp.cpp).
   static platform::Task<bool> UseGoldCombination(item::PropsUseDialog& use, std::int64_t need);

@@ -21,6 +21,8 @@
 #include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
+#include "camp/buildings/SlgBuildingMainItem.h"
+#include "camp/buildings/SlgBuildingResourceDialog.h"
 #include "camp/buildings/SlgFirstAidDialog.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/SlgUpgradeDialog.h"
@@ -228,6 +230,33 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
                   std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" + std::to_string(costs) +
                   " cost), its speed-up screen opened from the widget and " +
                   (asksHelp ? "from its HUD item after help was asked there" : "from its HUD item"));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ShowSawpitOutputTip(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kSawpit = 10302;
+  constexpr const char* kScreen = "SlgBuildingSubResourceDialog";
+  auto* hud = HudOf<platform::GObject>(base, kSawpit);
+  if (!hud || !TapButton(hud, "the sawpit's HUD item")) co_return false;
+  // The screen opens with its production tip hidden; the building card's detail button shows it.
+  auto screen = co_await Shown<camp::SlgBuildingSubResourceDialog>(
+      kScreen, "the sawpit's screen with its building card and hidden production tip",
+      [](const auto& d) { return d._mainItem && d._mainItem->_detailBtn && d._resTip && !d._resTip->visible(); });
+  if (!screen || !TapButton(screen->_mainItem->_detailBtn, "the sawpit's building card's detail button")) co_return false;
+  if (!co_await WaitFor([&] { return screen->_resTip->visible(); }, "the sawpit's production tip")) co_return false;
+  const camp::SlgResourceResTip& tip = *screen->_resTip;
+  const std::string rate = tip._resNum ? tip._resNum->Text() : std::string();
+  const std::size_t rows = tip._resAddList ? static_cast<std::size_t>(tip._resAddList->NumItems()) : 0;
+  if (tip._slgBuildingId != 10301 || rate.empty()) {
+    core::Log::Error("[Demo] the sawpit's production tip names camp " + std::to_string(tip._slgBuildingId) + " with the rate \"" +
+                     rate + "\"");
+    co_return false;
+  }
+  screen.reset();
+  if (!co_await Closed(kScreen)) co_return false;
+  core::Log::Info("[Demo] reach: sawpit's production tip shown from its screen's building card: \"" + rate +
+                  "\" of lumber yard 10301, " + std::to_string(rows) + " bonus rows");
   co_return true;
 }
 

@@ -109,6 +109,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await ConfirmGranary(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
+  if (!co_await ShowSawpitOutputTip(*base)) co_return false;
   if (!co_await MakeGoldForCoachCamp(*base)) co_return false;
   if (!co_await BuildCoachCamp(*base)) co_return false;
   if (!co_await UnfoldResearchBars(*base)) co_return false;
