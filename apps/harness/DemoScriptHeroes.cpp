@@ -45,6 +45,7 @@
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/StarUpHighLevelPage.h"
+#include "hero/ui/UnitSkill.h"
 #include "home/HomeTabWidget.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "platform/assets/AssetManager.h"
@@ -52,6 +53,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
+#include "widget/VerticalAsset.h"
 
 namespace client {
 
