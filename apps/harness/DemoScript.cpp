@@ -516,7 +516,6 @@ platform::Task<> DemoScript::Run() {
         {"PlayTemple", &PlayTemple},
         {"CollectFromResources", &CollectFromResources},
         {"RiseStarWithSameHero", &RiseStarWithSameHero},
-        {"GradeUpCappedHero", &GradeUpCappedHero},
         {"LoseConnection", &LoseConnection},
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},
