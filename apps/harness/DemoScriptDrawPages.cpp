@@ -345,8 +345,13 @@ platform::Task<bool> DemoScript::BuyHarvestGifts() {
   auto rewardGone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
   if (!co_await WaitFor(rewardGone, "the free supply's reward to close")) co_return false;
   gifts.reset();
-  // The gift page is no page of the season's tab bar, which the season's close leaves open.
-  if (!co_await CloseShown("MoneyGiftTemple")) co_return false;
+  // The gift page is a pop-up over the draw page: a tap beside it closes it (its page row's
+  // ClickMaskAsClose), as the player leaves it.
+  if (auto page = DemoScript::Visible<activity::MoneyGiftTemple>("MoneyGiftTemple")) {
+    if (!dd::TapMaskUnder(*page, "the harvest's gift page")) co_return false;
+  }
+  auto pageGone = [] { return !ui::UIDialogManager::Instance().GetDialog("MoneyGiftTemple"); };
+  if (!co_await WaitFor(pageGone, "the harvest's gift page to close by a tap beside it")) co_return false;
 
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = dd::WaitHome(
