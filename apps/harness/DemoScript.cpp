@@ -516,6 +516,7 @@ platform::Task<> DemoScript::Run() {
         {"PlayTemple", &PlayTemple},
         {"CollectFromResources", &CollectFromResources},
         {"RiseStarWithSameHero", &RiseStarWithSameHero},
+        {"GradeUpCappedHero", &GradeUpCappedHero},
         {"LoseConnection", &LoseConnection},
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},

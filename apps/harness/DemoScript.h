@@ -515,6 +515,11 @@ class DemoScript {
   // with the spare copy h10 itself, taps the rise button, waits for h5 at its next star (h10 taken),
   // closes the result and goes back home.
   static platform::Task<bool> RiseStarWithSameHero();
+  // At home, after the tour's battles: opens h3's detail from the hero bag (hero 7 at its grade's
+  // level cap), taps the level page's up button, which opens the grade-up screen, opens the skill
+  // the next grade unlocks from its cell and closes it, taps the grade-up button, waits for h3 at
+  // grade 1, opens the unlocked skill's detail from the grade-up result, closes both and goes home.
+  static platform::Task<bool> GradeUpCappedHero();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.
