@@ -820,6 +820,12 @@ std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top) {
   return nullptr;
 }
 
+platform::Task<bool> CloseShown(const char* name) {
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
+  co_return co_await WaitUntil([name] { return !ui::UIDialogManager::Instance().GetDialog(name); },
+                               std::string(name) + " to close");
+}
+
 // A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup: only
 // the mask the stack has laid right under `top` takes it.
 bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
