@@ -480,6 +480,7 @@ platform::Task<> DemoScript::Run() {
         {"LeaveMessageOnVisitedBoard", &LeaveMessageOnVisitedBoard},
         {"OpenPlayerSurvey", &OpenPlayerSurvey},
         {"DressCoachInSkin", &DressCoachInSkin},
+        {"ShowOwnedDecorations", &ShowOwnedDecorations},
         {"OpenSelectBox", &OpenSelectBox},
         {"TapSelectBoxChoices", &TapSelectBoxChoices},
         {"PickFromSelectBox", &PickFromSelectBox},

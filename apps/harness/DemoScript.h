@@ -714,6 +714,9 @@ class DemoScript {
   // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
   // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
   static platform::Task<bool> DressCoachInSkin();
+  // At home: opens the decorate screen from the base screen's decoration button, ticks its only-owned
+  // box and turns its camp, building and set pages, which list only what the player holds; back home.
+  static platform::Task<bool> ShowOwnedDecorations();
   // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
   // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
