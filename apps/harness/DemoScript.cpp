@@ -488,6 +488,7 @@ platform::Task<> DemoScript::Run() {
         {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
         {"PlayBagPages", &PlayBagPages},
         {"ComposeAndDecomposeJewels", &ComposeAndDecomposeJewels},
+        {"FlyHouseKeeperHome", &FlyHouseKeeperHome},
         {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},
         {"StrengthenGem", &StrengthenGem},
         {"SeatAltarHero", &SeatAltarHero},

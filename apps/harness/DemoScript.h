@@ -750,6 +750,9 @@ class DemoScript {
   // its rhino, snake and snow monster cards (the first team's choice, the level and times bars),
   // taps the run button, waits for the result screen, logs its reach line and goes back home.
   static platform::Task<bool> RunHouseKeeperWorldMissions();
+  // At home: drags the main screen's housekeeper figure to the middle of the screen and lets it go;
+  // it flies and walks back to its home spot (DemoScriptHouseKeeper.cpp).
+  static platform::Task<bool> FlyHouseKeeperHome();
   // At home: opens the hero list, the first hero's detail and its gem tab, taps the strengthen
   // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
   // worn gem at its next level, logs its reach line and goes back home.
