@@ -388,6 +388,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "beast trainer's upgrade bar on the base screen" \
   "housekeeper shop card set: discount 2" \
   "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
+  "decorate screen's owned skins listed from the base screen's decoration button" \
+  "housekeeper figure let go in the middle of the main screen flew and walked back to its home spot" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
   "bag pages used: the one-key use spent the gift boxes" \

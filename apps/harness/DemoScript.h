@@ -719,6 +719,9 @@ class DemoScript {
   // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
   // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
   static platform::Task<bool> DressCoachInSkin();
+  // At home: opens the decorate screen from the base screen's decoration button, ticks its only-owned
+  // box and turns its camp, building and set pages, which list only what the player holds; back home.
+  static platform::Task<bool> ShowOwnedDecorations();
   // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
   // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
@@ -752,6 +755,9 @@ class DemoScript {
   // its rhino, snake and snow monster cards (the first team's choice, the level and times bars),
   // taps the run button, waits for the result screen, logs its reach line and goes back home.
   static platform::Task<bool> RunHouseKeeperWorldMissions();
+  // At home: drags the main screen's housekeeper figure to the middle of the screen and lets it go;
+  // it flies and walks back to its home spot (DemoScriptHouseKeeper.cpp).
+  static platform::Task<bool> FlyHouseKeeperHome();
   // At home: opens the hero list, the first hero's detail and its gem tab, taps the strengthen
   // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
   // worn gem at its next level, logs its reach line and goes back home.
