@@ -520,6 +520,7 @@ platform::Task<> DemoScript::Run() {
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},
         {"TalkInChat", &TalkInChat},
+        {"TapFeedEntries", &TapFeedEntries},
         {"ReportFromChatCard", &ReportFromChatCard},
         {"VisitFriends", &VisitFriends},
         {"ReadWorldMails", &ReadWorldMails},

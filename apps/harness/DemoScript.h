@@ -234,6 +234,10 @@ class DemoScript {
   // At home: the chat from the lobby ticker, its channels turned and the private partner answered
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
+  // At home: the event feed's cells tapped: the finished buildings' twice and the research's, each
+  // opening the base screen at its building, and the scout alarm, opening the warnings over the
+  // world map (DemoScriptChat.cpp).
+  static platform::Task<bool> TapFeedEntries();
   static platform::Task<bool> VisitFriends();
   static platform::Task<bool> ReadWorldMails();
   // At home: the developer console opened by its corner gesture, its pages turned and closed
