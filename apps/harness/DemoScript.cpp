@@ -521,6 +521,7 @@ platform::Task<> DemoScript::Run() {
         {"DressProfile", &DressProfile},
         {"TalkInChat", &TalkInChat},
         {"TapFeedEntries", &TapFeedEntries},
+        {"ReadChatHistory", &ReadChatHistory},
         {"ReportFromChatCard", &ReportFromChatCard},
         {"VisitFriends", &VisitFriends},
         {"ReadWorldMails", &ReadWorldMails},

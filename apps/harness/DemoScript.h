@@ -238,6 +238,9 @@ class DemoScript {
   // opening the base screen at its building, and the scout alarm, opening the warnings over the
   // world map (DemoScriptChat.cpp).
   static platform::Task<bool> TapFeedEntries();
+  // At home: the chat from the lobby ticker, dragged to the lobby's oldest line, its history button
+  // and its newest-line button tapped (DemoScriptChat.cpp).
+  static platform::Task<bool> ReadChatHistory();
   static platform::Task<bool> VisitFriends();
   static platform::Task<bool> ReadWorldMails();
   // At home: the developer console opened by its corner gesture, its pages turned and closed

@@ -98,6 +98,42 @@ platform::Task<bool> DemoScript::TalkInChat() {
   co_return true;
 }
 
+platform::Task<bool> DemoScript::ReadChatHistory() {
+  using namespace detail_DemoScriptChat;
+  using detail_DemoScript::TapControl;
+  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
+  if (!TapControl(TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker")) co_return false;
+  std::shared_ptr<social::ChatDialog> chat;
+  const auto lobby = [&] {
+    chat = DemoScript::Visible<social::ChatDialog>("ChatDialog");
+    return chat && chat->_chatList && chat->_type == pbproto::ChatChannelType::ChatChannelLobby;
+  };
+  if (!co_await WaitFor(lobby, "the chat on the lobby", {})) co_return false;
+  const int shown = chat->_chatList->NumItems();
+  // Dragged to its oldest line, the lobby offers the older lines.
+  chat->_chatList->SetFirstIndex(0);
+  const auto offered = [&] { return chat->_btnHistory && chat->_btnHistory->Visible(); };
+  if (!co_await WaitFor(offered, "the chat's history button at the lobby's oldest line", {})) co_return false;
+  if (!TapControl(chat->_btnHistory, "the chat's history button")) co_return false;
+  const auto older = [&] { return chat->_chatList->NumItems() > shown; };
+  if (!co_await WaitFor(older, "the lobby's older lines", {})) co_return false;
+  const int all = chat->_chatList->NumItems();
+  // Dragged up again, the newest-line button brings the last line back.
+  chat->_chatList->SetFirstIndex(0);
+  const auto newest = [&] { return chat->_btnNew && chat->_btnNew->Visible(); };
+  if (!co_await WaitFor(newest, "the chat's newest-line button while scrolled up", {})) co_return false;
+  if (!TapButton(chat->_btnNew, "the chat's newest-line button")) co_return false;
+  const auto last = [&] { return !chat->IsScrolledUp(); };
+  if (!co_await WaitFor(last, "the lobby at its newest line", {})) co_return false;
+  if (!TapButton(chat->_backBtn, "the chat's back button")) co_return false;
+  chat.reset();
+  auto home = detail_DemoScript::WaitHome({"ChatDialog"}, "the chat's history", {}, {});
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: the lobby's history read from the chat's history button: " + std::to_string(shown) +
+                  " lines, then " + std::to_string(all) + ", and back to the newest line by its button");
+  co_return true;
+}
+
 namespace detail_DemoScriptFeed {
 
 // The main screen's event feed cell of the kind; null when the feed shows none.
