@@ -125,12 +125,38 @@ platform::Task<bool> DemoScript::ReadChatHistory() {
   if (!TapButton(chat->_btnNew, "the chat's newest-line button")) co_return false;
   const auto last = [&] { return !chat->IsScrolledUp(); };
   if (!co_await WaitFor(last, "the lobby at its newest line", {})) co_return false;
+  // The system channel's notice names a player by a link, which opens the player's profile.
+  platform::GButton* systemTab = chat->_btnList.size() > 1 ? chat->_btnList[1] : nullptr;
+  if (!TapButton(systemTab, "the chat's system tab")) co_return false;
+  platform::GRichTextField* notice = nullptr;
+  const auto noticed = [&] {
+    notice = nullptr;
+    if (chat->_type != pbproto::ChatChannelType::ChatChannelSystem) return false;
+    for (int i = 0; i < chat->_chatList->NumChildren(); ++i) {
+      platform::GComponent* line = chat->_chatList->GetChildAt(i)->AsCom();
+      auto* text = line ? dynamic_cast<platform::GRichTextField*>(line->GetChild("content")) : nullptr;
+      if (text && !text->Links().empty()) notice = text;
+    }
+    return notice != nullptr;
+  };
+  if (!co_await WaitFor(noticed, "the system channel's notice with a player's link", {})) co_return false;
+  const std::string link = notice->Links().front();
+  const bool linked = notice->ClickLink(link);
+  core::Log::Info("[Demo] tap the system notice's player link " + link + (linked ? "" : " (not taken)"));
+  if (!linked) co_return false;
+  const auto profile = [] { return DemoScript::Visible<ui::UIDialog>("PlayerInfoDialog") != nullptr; };
+  if (!co_await WaitFor(profile, "the linked player's profile", {})) co_return false;
+  if (auto open = ui::UIDialogManager::Instance().GetDialog("PlayerInfoDialog")) open->Close();
+  const auto closed = [] { return DemoScript::Visible<ui::UIDialog>("PlayerInfoDialog") == nullptr; };
+  if (!co_await WaitFor(closed, "the linked player's profile to close", {})) co_return false;
   if (!TapButton(chat->_backBtn, "the chat's back button")) co_return false;
   chat.reset();
   auto home = detail_DemoScript::WaitHome({"ChatDialog"}, "the chat's history", {}, {});
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: the lobby's history read from the chat's history button: " + std::to_string(shown) +
-                  " lines, then " + std::to_string(all) + ", and back to the newest line by its button");
+                  " lines, then " + std::to_string(all) +
+                  ", and back to the newest line by its button; the system notice's link " + link +
+                  " opened the player's profile");
   co_return true;
 }
 
