@@ -519,6 +519,7 @@ platform::Task<> DemoScript::Run() {
         {"LoseConnection", &LoseConnection},
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},
+        {"RenameFromProfile", &RenameFromProfile},
         {"TalkInChat", &TalkInChat},
         {"TapFeedEntries", &TapFeedEntries},
         {"ReadChatHistory", &ReadChatHistory},

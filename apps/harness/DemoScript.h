@@ -231,6 +231,9 @@ class DemoScript {
   // At home: the decoration box from the own profile, its pages turned and a decoration worn on each
   // (DemoScriptSettings.cpp).
   static platform::Task<bool> DressProfile();
+  // At home: the own profile's rename screen, a new name sent and then the old one back
+  // (DemoScriptSettings.cpp).
+  static platform::Task<bool> RenameFromProfile();
   // At home: the chat from the lobby ticker, its channels turned and the private partner answered
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
