@@ -56,9 +56,9 @@ platform::GObject* Child(platform::GObject* parent, const char* name) {
   return com ? com->GetChild(name) : nullptr;
 }
 
-// At home: the own profile opened from the main screen's player widget and turned to its settings
-// page by the settings tab; null (with an Error line) when a step does not come.
-platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
+// At home: the own profile opened from the main screen's player widget; null (with an Error line)
+// when it does not come.
+platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenOwnProfile() {
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
   // The player widget is a component that takes taps, not a button.
   if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return nullptr;
@@ -67,6 +67,14 @@ platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
     return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
   };
   if (!co_await WaitFor(opened, "the own profile", {})) co_return nullptr;
+  co_return profile;
+}
+
+// At home: the own profile opened and turned to its settings page by the settings tab; null (with
+// an Error line) when a step does not come.
+platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
+  std::shared_ptr<social::PlayerMessageDialog> profile = co_await OpenOwnProfile();
+  if (!profile) co_return nullptr;
   if (!DemoScript::TapButton(Child(profile->Content.get(), "settingTab"), "the profile's settings tab")) co_return nullptr;
   const auto onSettings = [&] {
     return profile->_page && profile->_page->SelectedIndex() == static_cast<int>(social::PlayerMessageDialog::Page::Setting) &&
@@ -240,13 +248,8 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
 // use button where the player owns it; the title page's second tab (the warfare titles) turned too.
 platform::Task<bool> DemoScript::DressProfile() {
   using namespace detail_DemoScriptSettings;
-  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return false;
-  std::shared_ptr<social::PlayerMessageDialog> profile;
-  const auto opened = [&] {
-    return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
-  };
-  if (!co_await WaitFor(opened, "the own profile", {})) co_return false;
+  std::shared_ptr<social::PlayerMessageDialog> profile = co_await OpenOwnProfile();
+  if (!profile) co_return false;
   if (!profile->_infoPage || !TapButton(profile->_infoPage->_changeHeadBtn, "the profile's head button")) co_return false;
   std::shared_ptr<social::HeadBoxDialog> box;
   const auto boxOpen = [&] { return (box = DemoScript::Visible<social::HeadBoxDialog>("HeadBoxDialog")) != nullptr; };
@@ -296,13 +299,8 @@ platform::Task<bool> DemoScript::DressProfile() {
 // At home: the own profile's rename screen twice: a new name, then the old one back.
 platform::Task<bool> DemoScript::RenameFromProfile() {
   using namespace detail_DemoScriptSettings;
-  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return false;
-  std::shared_ptr<social::PlayerMessageDialog> profile;
-  const auto opened = [&] {
-    return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
-  };
-  if (!co_await WaitFor(opened, "the own profile", {})) co_return false;
+  std::shared_ptr<social::PlayerMessageDialog> profile = co_await OpenOwnProfile();
+  if (!profile) co_return false;
   core::GameAgent* agent = core::GameAgent::Default();
   const std::string old = agent ? agent->Get<player::PlayerData>().info.playerName : std::string();
   if (old.empty() || !co_await Rename(*profile, old + " the Bold") || !co_await Rename(*profile, old)) co_return false;
