@@ -231,9 +231,19 @@ class DemoScript {
   // At home: the decoration box from the own profile, its pages turned and a decoration worn on each
   // (DemoScriptSettings.cpp).
   static platform::Task<bool> DressProfile();
+  // At home: the own profile's rename screen, a new name sent and then the old one back
+  // (DemoScriptSettings.cpp).
+  static platform::Task<bool> RenameFromProfile();
   // At home: the chat from the lobby ticker, its channels turned and the private partner answered
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
+  // At home: the event feed's cells tapped: the finished buildings' twice and the research's, each
+  // opening the base screen at its building, and the scout alarm, opening the warnings over the
+  // world map (DemoScriptChat.cpp).
+  static platform::Task<bool> TapFeedEntries();
+  // At home: the chat from the lobby ticker, dragged to the lobby's oldest line, its history button
+  // and its newest-line button tapped (DemoScriptChat.cpp).
+  static platform::Task<bool> ReadChatHistory();
   static platform::Task<bool> VisitFriends();
   static platform::Task<bool> ReadWorldMails();
   // At home: the developer console opened by its corner gesture, its pages turned and closed
