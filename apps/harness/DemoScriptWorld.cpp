@@ -112,6 +112,8 @@ constexpr std::int32_t kRivalCastleId = 21;
 constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
 constexpr std::int32_t kKeepTile = 9830550;  // castle 1001, the North keep (150, 150), held by clan Seven for a while
+constexpr std::int32_t kShutCastleTile = 524296;  // castle 31, the Grey tower (8, 8), shut for the first two hours
+constexpr std::int32_t kShutCastleId = 31;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -1298,6 +1300,33 @@ platform::Task<std::string> AttackDeeCamp(worldmap::ISlgWorld& world) {
   co_return "Dee's main camp's attack order confirmed past its shield check";
 }
 
+// Castle 31, the Grey tower, which no clan has held yet and which opens two hours after the login:
+// its detail counts down to the opening and lists what the first occupation brings (the holders'
+// rewards and the participants'); a tap beside the panel closes it.
+platform::Task<std::string> VisitShutCastle(worldmap::ISlgWorld& world) {
+  std::function<bool(mapscreens::TileDetailCastlePanel&)> shut = [](mapscreens::TileDetailCastlePanel& panel) {
+    return panel._castleInfo && panel._castleInfo->CastleId == kShutCastleId;
+  };
+  mapscreens::TileDetailCastlePanel* panel =
+      co_await OpenPanel<mapscreens::TileDetailCastlePanel>(world, kShutCastleTile, "the shut Grey tower", shut);
+  if (!panel) co_return std::string();
+  const int holders = detail_DemoScript::ItemCellsShowing(panel->_awardList);
+  const int participants = detail_DemoScript::ItemCellsShowing(panel->_awardList2);
+  const std::string page = Page(panel->_state);
+  if (holders == 0 || participants == 0 || page != "0") {
+    core::Log::Error("[Demo] the shut Grey tower's detail shows page " + page + " with " + std::to_string(holders) +
+                     " holders' and " + std::to_string(participants) + " participants' rewards");
+    co_return std::string();
+  }
+  panel = nullptr;
+  if (auto detail = DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return std::string();
+  }
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the Grey tower's detail to close")) co_return std::string();
+  co_return "the shut Grey tower's countdown with its first occupation's rewards (" + std::to_string(holders) + " for the holders, " +
+      std::to_string(participants) + " for the participants)";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -1764,6 +1793,9 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string camp = co_await AttackDeeCamp(*opened.map);
   if (camp.empty()) co_return false;
   core::Log::Info("[Demo] reach: another clan's camp attacked from its tile detail: " + camp);
+  const std::string shut = co_await VisitShutCastle(*opened.map);
+  if (shut.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a castle not yet open shown from its tile: " + shut);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
