@@ -111,7 +111,7 @@ constexpr std::int32_t kRivalCastleTile = 393230;  // castle 21 (6, 14), held by
 constexpr std::int32_t kRivalCastleId = 21;
 constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
-constexpr std::int32_t kKeepTile = 9830550;  // castle 1001, the North keep (150, 150), held by clan Seven for a while
+constexpr std::int32_t kKeepTile = 9830550;       // castle 1001, the North keep (150, 150), held by clan Seven for a while
 constexpr std::int32_t kShutCastleTile = 524296;  // castle 31, the Grey tower (8, 8), shut for the first two hours
 constexpr std::int32_t kShutCastleId = 31;
 
@@ -1323,8 +1323,8 @@ platform::Task<std::string> VisitShutCastle(worldmap::ISlgWorld& world) {
     if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return std::string();
   }
   if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the Grey tower's detail to close")) co_return std::string();
-  co_return "the shut Grey tower's countdown with its first occupation's rewards (" + std::to_string(holders) + " for the holders, " +
-      std::to_string(participants) + " for the participants)";
+  co_return "the shut Grey tower's countdown with its first occupation's rewards (" + std::to_string(holders) +
+      " for the holders, " + std::to_string(participants) + " for the participants)";
 }
 
 }  // namespace detail_DemoScriptWorld
