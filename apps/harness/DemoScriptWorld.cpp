@@ -38,6 +38,7 @@
 #include "home/HomeTabWidget.h"
 #include "item/UnitItem.h"
 #include "mapscreens/SlgAssembleDialogs.h"
+#include "mapscreens/SlgAssitantDialog.h"
 #include "mapscreens/SlgCentralCastleDialog.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgCommendationMainDialog.h"
@@ -1181,17 +1182,39 @@ platform::Task<bool> DonateThenSearchFromRepair() {
   co_return co_await WaitFor([] { return Gone("SlgSearchDialog"); }, "the unit search to close");
 }
 
+// The castle's assistance list, opened by its button: its join button opens the assistance's march
+// order, confirmed for the team it shows, which closes the order and the tile detail; the list is
+// closed after. The team's index, or empty (with an Error line) when a step does not come.
+platform::Task<std::string> AssistFromList() {
+  std::shared_ptr<mapscreens::SlgAssitantDialog> list;
+  auto shown = [&list] { return (list = DemoScript::Visible<mapscreens::SlgAssitantDialog>("SlgAssitantDialog")) != nullptr; };
+  if (!co_await WaitFor(shown, "the castle's assistance")) co_return std::string();
+  if (!detail_DemoScript::Click(list->_joinBtn, "the assistance's join button")) co_return std::string();
+  auto order = co_await WaitOrder("the assistance's march order");
+  if (!order) co_return std::string();
+  const std::string team = order->_coachModel ? std::to_string(order->_coachModel->Index) : std::string("none");
+  if (!co_await ConfirmOrder(std::move(order), "the assistance's march order")) co_return std::string();
+  if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgAssitantDialog")) open->Close();
+  list.reset();
+  if (!co_await WaitFor([] { return Gone("SlgAssitantDialog"); }, "the assistance to close")) co_return std::string();
+  co_return team;
+}
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
   if (!co_await RallyOrderOn(*panel)) co_return std::string();
   panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
-  // The clan's own castle: its assistance button lists the teams stationed to help it, and its
-  // repair button opens the repair of its defence, which takes the detail's place (both closed;
-  // the castle tapped again).
+  // The clan's own castle: its assistance button lists the teams stationed to help it, whose join
+  // button sends a team of the player's to help it (the castle tapped again), and its repair button
+  // opens the repair of its defence, which takes the detail's place (closed; the castle tapped again).
   if (!detail_DemoScript::Click(panel->_btnAssistance, "the castle's assistance button")) co_return std::string();
-  if (!co_await ShownAndClosed("SlgAssitantDialog", "the castle's assistance")) co_return std::string();
+  panel = nullptr;
+  const std::string assist = co_await AssistFromList();
+  if (assist.empty()) co_return std::string();
+  panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnRepair, "the castle's repair button")) co_return std::string();
   if (!co_await DonateThenSearchFromRepair()) co_return std::string();
   if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to give way to its repair"))
@@ -1248,9 +1271,10 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await GiveCommendationReward()) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return "the rally's march order with its cost sent, the castle's assistance, a donation on its repair and its raiders row's "
-      "search on the monster kind, then " + std::to_string(players) +
-      " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
+  co_return "the rally's march order with its cost sent, the castle's assistance sent by team " + assist +
+      ", a donation on its repair and its raiders row's "
+      "search on the monster kind, then " +
+      std::to_string(players) + " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
       " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
 
