@@ -115,6 +115,7 @@ constexpr std::int32_t kTeam = 1;
 constexpr std::int32_t kKeepTile = 9830550;       // castle 1001, the North keep (150, 150), held by clan Seven for a while
 constexpr std::int32_t kShutCastleTile = 524296;  // castle 31, the Grey tower (8, 8), shut for the first two hours
 constexpr std::int32_t kShutCastleId = 31;
+constexpr std::int32_t kOwnStrongholdTile = 196614;  // the player's stronghold (3, 6), pushed at the world's entry
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -1351,6 +1352,37 @@ platform::Task<std::string> VisitShutCastle(worldmap::ISlgWorld& world) {
       " for the holders, " + std::to_string(participants) + " for the participants)";
 }
 
+// The player's own stronghold: its detail's team button opens the team screen (closed), its migrate
+// button the migration list, which takes the detail's place (closed), and its back button calls the
+// stronghold's team home, which closes the detail; the stronghold is tapped again for each.
+platform::Task<std::string> TendOwnStronghold(worldmap::ISlgWorld& world) {
+  std::function<bool(mapscreens::TileDetailStrongholdUnitPanel&)> own;  // the tile's only stronghold: any panel of one
+  using Panel = mapscreens::TileDetailStrongholdUnitPanel;
+  Panel* panel = co_await OpenPanel<Panel>(world, kOwnStrongholdTile, "the own stronghold", own);
+  if (!panel || !detail_DemoScript::Click(panel->_btnInfo, "the own stronghold's team button")) co_return std::string();
+  panel = nullptr;
+  std::shared_ptr<modes::SlgGroupDialog> team;
+  auto teamShown = [&team] { return (team = DemoScript::Visible<modes::SlgGroupDialog>("SlgGroupDialog")) != nullptr; };
+  if (!co_await WaitFor(teamShown, "the team screen from the stronghold's team button")) co_return std::string();
+  team->Close();
+  team.reset();
+  if (!co_await WaitFor([] { return Gone("SlgGroupDialog") && Gone("SlgTileDetailDialog"); }, "the team screen to close"))
+    co_return std::string();
+  panel = co_await OpenPanel<Panel>(world, kOwnStrongholdTile, "the own stronghold", own);
+  if (!panel) co_return std::string();
+  if (!co_await TapAndClose(panel->_btnMigrate, "the own stronghold's migrate button", "SlgMigrateListDialog"))
+    co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the stronghold's detail to give way to the migration list"))
+    co_return std::string();
+  panel = co_await OpenPanel<Panel>(world, kOwnStrongholdTile, "the own stronghold", std::move(own));
+  if (!panel || !detail_DemoScript::Click(panel->_btnBack, "the own stronghold's back button")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the stronghold's detail to close after its back button"))
+    co_return std::string();
+  co_return "the own stronghold's team screen, its migration list and its team called home";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -1820,6 +1852,9 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string shut = co_await VisitShutCastle(*opened.map);
   if (shut.empty()) co_return false;
   core::Log::Info("[Demo] reach: a castle not yet open shown from its tile: " + shut);
+  const std::string stronghold = co_await TendOwnStronghold(*opened.map);
+  if (stronghold.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the own stronghold's buttons tapped from its tile detail: " + stronghold);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
