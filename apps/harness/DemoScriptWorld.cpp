@@ -116,6 +116,7 @@ constexpr std::int32_t kKeepTile = 9830550;       // castle 1001, the North keep
 constexpr std::int32_t kShutCastleTile = 524296;  // castle 31, the Grey tower (8, 8), shut for the first two hours
 constexpr std::int32_t kShutCastleId = 31;
 constexpr std::int32_t kOwnStrongholdTile = 196614;  // the player's stronghold (3, 6), pushed at the world's entry
+constexpr std::int32_t kOwnTempCampTile = 196620;    // the player's temporary camp (3, 12), pushed at the world's entry
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -1383,6 +1384,30 @@ platform::Task<std::string> TendOwnStronghold(worldmap::ISlgWorld& world) {
   co_return "the own stronghold's team screen, its migration list and its team called home";
 }
 
+// The player's own temporary camp, built: its migrate button would move the main camp there, which
+// waits while a team is out of the camp (the second is on its way home: a tip, the detail stays); its
+// cancel button asks first and, confirmed, gives the camp up, which closes the detail.
+platform::Task<std::string> GiveUpOwnTempCamp(worldmap::ISlgWorld& world) {
+  using Panel = mapscreens::TileDetailTempCampUnitPanel;
+  Panel* panel = co_await OpenPanel<Panel>(world, kOwnTempCampTile, "the own temporary camp", nullptr);
+  if (!panel) co_return std::string();
+  const std::string built = Page(panel->_buildingState);
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the own temporary camp's migrate button")) co_return std::string();
+  co_await platform::DelayFrames(2);
+  panel = ShownPanel<Panel>(nullptr);
+  if (!panel) {
+    core::Log::Error("[Demo] the own temporary camp's migration went ahead with a team out of the camp");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnCancelMigrate, "the own temporary camp's cancel button")) co_return std::string();
+  panel = nullptr;
+  const std::optional<std::string> asked = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the cancel's question");
+  if (!asked) co_return std::string();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the given-up camp's detail to close"))
+    co_return std::string();
+  co_return "the own temporary camp (building page " + built + ") kept by its migration while a team is out, then given up";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -1855,6 +1880,9 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string stronghold = co_await TendOwnStronghold(*opened.map);
   if (stronghold.empty()) co_return false;
   core::Log::Info("[Demo] reach: the own stronghold's buttons tapped from its tile detail: " + stronghold);
+  const std::string given = co_await GiveUpOwnTempCamp(*opened.map);
+  if (given.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the own temporary camp tended from its tile detail: " + given);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
