@@ -116,6 +116,7 @@ constexpr std::int32_t kKeepTile = 9830550;       // castle 1001, the North keep
 constexpr std::int32_t kShutCastleTile = 524296;  // castle 31, the Grey tower (8, 8), shut for the first two hours
 constexpr std::int32_t kShutCastleId = 31;
 constexpr std::int32_t kOwnStrongholdTile = 196614;  // the player's stronghold (3, 6), pushed at the world's entry
+constexpr std::int32_t kOwnMineTile = 196611;        // the gold mine (3, 3) the player's second team gathers at
 constexpr std::int32_t kOwnTempCampTile = 196620;    // the player's temporary camp (3, 12), pushed at the world's entry
 
 // A coroutine of its own, so that the condition lives as long as the wait.
@@ -1408,6 +1409,18 @@ platform::Task<std::string> GiveUpOwnTempCamp(worldmap::ISlgWorld& world) {
   co_return "the own temporary camp (building page " + built + ") kept by its migration while a team is out, then given up";
 }
 
+// The gold mine the player's own march gathers at: its detail's cancel button ends the gathering,
+// which closes the detail.
+platform::Task<std::string> StopOwnGathering(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kOwnMineTile, "the gathered gold mine");
+  if (!panel) co_return std::string();
+  const std::string page = Page(panel->_state);
+  if (!detail_DemoScript::Click(panel->_btnCancel, "the gathering's cancel button")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the gold mine's detail to close")) co_return std::string();
+  co_return "the own gathering (page " + page + ") ended from its cancel button";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -1883,6 +1896,9 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string given = co_await GiveUpOwnTempCamp(*opened.map);
   if (given.empty()) co_return false;
   core::Log::Info("[Demo] reach: the own temporary camp tended from its tile detail: " + given);
+  const std::string gathering = co_await StopOwnGathering(*opened.map);
+  if (gathering.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the own gathering stopped from its gold mine's tile detail: " + gathering);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
