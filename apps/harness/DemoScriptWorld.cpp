@@ -330,8 +330,18 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
   auto order = co_await WaitOrder("the stronghold's march order");
   if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
+  // The name of the castle whose district holds the tile: its tap takes the camera to the castle
+  // and closes the detail.
+  panel = co_await OpenEmpty(world, kEmptyTile);
+  if (!panel) co_return std::string();
+  const std::string castle = detail_DemoScript::Text(panel->_txtCastleName);
+  if (!detail_DemoScript::TapControl(panel->_txtCastleName, "the empty tile's castle name")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close after the castle name's tap"))
+    co_return std::string();
   co_return "the empty tile's (its migration list, " + std::to_string(refused) +
-      " ways refused while a team is out, its stronghold's march order sent)";
+      " ways refused while a team is out, its stronghold's march order sent, its district's castle \"" + castle +
+      "\" shown by its name)";
 }
 
 // Castle 1001, the North keep far off at 150:150, which the player's clan holds for a while: the
