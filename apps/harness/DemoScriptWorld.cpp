@@ -5,17 +5,22 @@
 // is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
 // changed on its team screen, the player jumps to the free gold mine by its position typed into the
 // world screen's position box, the empty tile beside it opens the migration list (whose ways
-// refuse while a team is out) and sends the march order for a stronghold, and the mine shows its
+// refuse while a team is out), sends the march order for a stronghold and shows its district's
+// castle by the castle's name, and the mine shows its
 // reserve and its reward box; its collect button opens the march order for the collection, whose
 // confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
 // The commendation loop sends the slime den's conquest order, watches the den's fight shown on the
-// map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
+// map and sends its sweep, then sends castle 11's rally, sends a team to help the castle from its
+// assistance list, taps its repair,
 // enters the central castle from its detail and grants titles on its commendation screen: a player
 // found by name dragged onto a seat, a clan's members, the confirmation; last, clan Nine's castle's
 // attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
-// Dee's camp's attack order is confirmed (its shield checked first).
+// Dee's camp's attack order is confirmed (its shield checked first); the shut castle 31 shows its
+// countdown and its first occupation's rewards; the player's own stronghold, temporary camp and
+// gathering are tended from their details (team screen, migration list, team called home; the
+// migration held back by a team out, the camp given up; the gathering ended).
 // In that loop the main camp's normal migration puts the placement model under the camera (its
 // markers shown, its confirmation refused over the camp's own tile, the model dragged to another
 // tile) and is cancelled.
