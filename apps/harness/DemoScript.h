@@ -946,8 +946,9 @@ class DemoScript {
   // conquest's march order with its cost, closed unsent), then the central castle (castle 11), its
   // enter button and the central castle's commendation button; on the titles' screen searches players,
   // drags the first one found onto an empty seat, searches clans and opens the first one's
-  // members, and confirms the pending title; logs its reach line, back home. False (with an Error
-  // line) when a step does not come.
+  // members, and confirms the pending title; then tends clan Nine's castle, Dee's camp, the shut
+  // castle 31 and the player's own stronghold, temporary camp and gathering from their details; logs
+  // its reach lines, back home. False (with an Error line) when a step does not come.
   static platform::Task<bool> CommendFromCentralCastle();
   // On the battle-experience set-up screen (DemoScriptExperience.cpp): seats the first offered hero,
   // opens its editor from its soldiers icon, adds an attribute row (and removes and adds it again),
