@@ -4,9 +4,10 @@
 // the player sends the hero his rule picks into the fight while another player's hit on the
 // monster flies that player's marker to it and back. Back on the path, the boss being far ahead
 // of the nearest rescuer, the player skips a step by the lightning button, confirms its question,
-// and the server moves him on to the next step; there he enters the treasure node he stands on and
-// opens the chest it gives from the received chest's screen. The server's answers are
-// testdata/server/saveaqiu-run.json's.
+// and the server moves him on to the next step, bringing the rescue's time-limited offer, which the
+// page opens and he closes (and looks at the page's offers by its gift button); there he enters the
+// treasure node he stands on and opens the chest it gives from the received chest's screen. The
+// server's answers are testdata/server/saveaqiu-run.json's.
 //
 // The team-adventure loop: in the exploration phase, with no team yet, the explore button offers
 // the team tips, whose create button opens the team form; the player names his team and creates
@@ -18,8 +19,8 @@
 // attack and claims its reward by the same button, and, the layer's task done, the regional map's
 // next area promotes him to the next layer. Back on the page, its chest button opens
 // the chest store again, where the chest the exploration gave opens by its open button and shows
-// its reward. The server's answers are testdata/server/teamadv-run.json's (the chest's,
-// teamadv-layers.json's).
+// its reward, and the handbook's help tab takes his help for a member's marked monster. The
+// server's answers are testdata/server/teamadv-run.json's (the chest's, teamadv-layers.json's).
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/SaveAQiuSupervalueGiftDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/team/BambooSwordAreaScreens.h"
 #include "activity/adventure/team/BambooSwordChestScreens.h"
@@ -45,6 +47,7 @@
 #include "activity/adventure/team/BambooSwordHandbookDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
+#include "activity/events/PopGiftDialog.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -250,6 +253,45 @@ platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDial
   co_return slot;
 }
 
+// The server's answer to the skip brings the rescue's time-limited offer as well: the path page
+// opens it by itself, with the goods' contents and the offer's extra item in its list, and its
+// back button closes it. What the offer showed, or empty (with the wait's Error line) when a step
+// does not come.
+platform::Task<std::string> CloseRescueOffer() {
+  auto offer = co_await Shown<activity::SaveAQiuSupervalueGiftDialog>(
+      "SaveAQiuSupervalueGiftDialog", "the rescue's offer the skip's answer brought",
+      [](const activity::SaveAQiuSupervalueGiftDialog& d) {
+        return d._curInfo && d._widget && d._widget->list && d._widget->list->NumChildren() > 0 && d._widget->backBtn;
+      });
+  if (!offer) co_return std::string();
+  std::string shown = "offer " + offer->_curInfo->ID + " of " + std::to_string(offer->_widget->list->NumChildren()) + " item(s):";
+  for (const item::ItemWrapInfo& item : offer->_widget->_itemWrapInfos) {
+    shown += " " + std::to_string(item.ID()) + " x" + std::to_string(item.Num());
+  }
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!DemoScript::TapButton(offer->_widget->backBtn, "the rescue offer's back button")) co_return std::string();
+  offer.reset();
+  if (!co_await Gone("SaveAQiuSupervalueGiftDialog", "the rescue's offer to close")) co_return std::string();
+  co_return shown;
+}
+
+// The path page's gift button opens the rescue's offers on one page, the cheapest first, with the
+// chosen offer's contents; its close button closes it. How many offers it held, or 0 (with the
+// wait's Error line) when a step does not come.
+platform::Task<std::size_t> LookAtRescueOffers(activity::SaveAQiuDialog& page) {
+  if (!detail_DemoScript::TapControl(page._gift, "the rescue page's gift button")) co_return 0;
+  auto offers =
+      co_await Shown<activity::PopGiftDialog>("PopGiftDialog", "the rescue's offers from the gift button",
+                                              [](const activity::PopGiftDialog& d) { return !d._curInfos.empty() && d._close; });
+  if (!offers) co_return 0;
+  const std::size_t held = offers->_curInfos.size();
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!DemoScript::TapButton(offers->_close, "the rescue offers' close button")) co_return 0;
+  offers.reset();
+  if (!co_await Gone("PopGiftDialog", "the rescue's offers to close")) co_return 0;
+  co_return held;
+}
+
 // The count of chest `box` the player holds in the team adventure; 0 without a record.
 std::int32_t ChestsHeld(std::int32_t box) {
   const activity::BambooSwordData* data = TeamData();
@@ -288,6 +330,51 @@ platform::Task<std::string> OpenTeamChest(activity::BambooSwordDialog& page) {
   store.reset();
   if (!co_await Gone("BambooSwordTreasureChestDialog", "the chest store to close")) co_return std::string();
   co_return name;
+}
+
+// The team adventure page's handbook opens on its help tab, which lists the team's marked events:
+// a member's monster, its cooldown passed, takes the player's help by its help button; the
+// server's answer shows the help's result, closed by a tap beside it, and takes one of the day's
+// helps; the back button closes the handbook. What the help did, or empty (with the wait's Error
+// line) when a step does not come.
+platform::Task<std::string> HelpTeamMark(activity::BambooSwordDialog& page, const std::string& member) {
+  platform::GObject* side = !page._rightBtns.empty() && page._rightBtns[0] ? page._rightBtns[0]->Content() : nullptr;
+  if (!DemoScript::TapButton(side, "the team adventure page's handbook button")) co_return std::string();
+  activity::BamBooSwordEnemyItem* mark = nullptr;
+  auto book = co_await Shown<activity::BambooSwordHandbookDialog>(
+      "BambooSwordHandbookDialog", "the handbook's help tab with the member's mark",
+      [&](const activity::BambooSwordHandbookDialog& d) {
+        platform::GList* list = d._helpPage ? d._helpPage->_enemyList : nullptr;
+        mark = nullptr;
+        for (int i = 0; list && i < list->NumChildren() && !mark; ++i) {
+          auto* cell = dynamic_cast<activity::BamBooSwordEnemyItem*>(list->GetChildAt(i));
+          if (cell && cell->_wrap.MarkPid == member && cell->btnHelp) mark = cell;
+        }
+        return mark != nullptr;
+      });
+  if (!book) co_return std::string();
+  const activity::BambooSwordData* data = TeamData();
+  const std::int32_t helpsBefore = data ? data->Player().HelpCount : 0;
+  const std::string owner = mark->_wrap.MarkPlayerName;
+  const std::int64_t hpBefore = mark->_wrap.Hp();
+  if (!DemoScript::TapButton(mark->btnHelp, "the member's mark's help button")) co_return std::string();
+  mark = nullptr;
+  if (!co_await CloseBeside("BambooSwordCongratulationsDialog", "the help's result box")) co_return std::string();
+  auto helped = [&] {
+    const activity::BambooSwordData* d = TeamData();
+    return d && d->Player().HelpCount < helpsBefore;
+  };
+  if (!co_await WaitFor(helped, "the server's count of the day's helps", {})) co_return std::string();
+  std::int64_t hpAfter = hpBefore;
+  for (const pbproto::TeamAdvMarkInfo& info : TeamData()->Marks) {
+    if (info.MarkPid == member) hpAfter = activity::BambooSwordMarkWrapInfo(info).Hp();
+  }
+  const std::int32_t helpsAfter = TeamData()->Player().HelpCount;
+  if (!DemoScript::TapButton(book->_backBtn, "the handbook's back button")) co_return std::string();
+  book.reset();
+  if (!co_await Gone("BambooSwordHandbookDialog", "the handbook to close")) co_return std::string();
+  co_return owner + "'s mark helped (life " + std::to_string(hpBefore) + " to " + std::to_string(hpAfter) + "), helps " +
+      std::to_string(helpsBefore) + " to " + std::to_string(helpsAfter);
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -362,6 +449,13 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
     return data && data->Step == 2;
   };
   if (!co_await WaitFor(skipped, "the server's move past the skipped step", {})) co_return false;
+  const std::string offer = co_await CloseRescueOffer();
+  if (offer.empty()) co_return false;
+  const std::size_t offers = co_await LookAtRescueOffers(*page);
+  if (offers == 0) co_return false;
+  core::Log::Info("[Demo] reach: rescue offer opened by the path page on the skip's answer (" + offer +
+                  "), closed by its back button; the page's gift button showed " + std::to_string(offers) +
+                  " offer(s) of the rescue on one page, closed by its close button");
 
   // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
   // chest the server gives there shows on the received chest's screen, whose open button opens it.
@@ -601,6 +695,10 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   if (chest.empty()) co_return false;
   core::Log::Info("[Demo] reach: team adventure chest opened from the chest store: the exploration's " + chest +
                   " taken by the server, its reward shown and closed by a tap beside it");
+  const std::string help = co_await HelpTeamMark(*page, "2001");
+  if (help.empty()) co_return false;
+  core::Log::Info("[Demo] reach: team adventure member's mark helped from the handbook's help tab: " + help +
+                  ", the help's result closed by a tap beside it");
   if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
   page.reset();
   auto home =
