@@ -5,7 +5,8 @@
 // turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
 // reveal shows and the skip closes; the harvest's gift packs from that page's gift button, the coin
 // pack bought once its question is confirmed and the free supply's goods granted; the harvest's card
-// board flipped to a full row; and the summoning screen's pool tabs, the race pools' tab with a race
+// board flipped to a full row; the harvest's character collection, one exchange confirmed from its
+// cost question; and the summoning screen's pool tabs, the race pools' tab with a race
 // chosen, previewed and drawn; and
 // the dream tree's galaxy, archer and fish pages from the dream tree's tab bar, each drawn once and five
 // times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed;
@@ -32,6 +33,8 @@
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
+#include "activity/events/ParadiseCollectionDialog.h"
+#include "activity/events/ParadiseData.h"
 #include "activity/pages/MoneyGiftTemple.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
@@ -360,6 +363,52 @@ platform::Task<bool> DemoScript::BuyHarvestGifts() {
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: harvest gift packs bought from the new-hero draw's gift button: the coin pack confirmed (" +
                   left + " to " + after + "), the free supply's goods granted");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ExchangeHarvestCollection() {
+  using namespace detail_DemoScriptDrawPages;
+  if (!co_await OpenHarvestTab("ParadiseCollectionDialog", "character collection")) co_return false;
+  std::shared_ptr<activity::ParadiseCollectionDialog> page;
+  auto cell = [&page](activity::CollectionListItem::Exchange kind) -> activity::CollectionListItem* {
+    for (int i = 0; page && page->_list && i < page->_list->NumChildren(); ++i) {
+      auto* row = dynamic_cast<activity::CollectionListItem*>(page->_list->GetChildAt(i));
+      if (row && row->_buyBtn && row->PlanExchange() == kind) return row;
+    }
+    return nullptr;
+  };
+  using Exchange = activity::CollectionListItem::Exchange;
+  auto listed = [&] {
+    page = Visible<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog");
+    return cell(Exchange::Confirm) != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the collection's row the player can exchange once")) co_return false;
+  const std::int32_t id = cell(Exchange::Confirm)->_collId;
+  const std::int32_t before = activity::ParadiseHelper::GetCollBuyNum(id);
+  if (!dd::Click(cell(Exchange::Confirm)->_buyBtn->Content(), "the collection row's exchange button")) co_return false;
+  const std::optional<std::string> asked = co_await dd::ConfirmBox("MsgDialog", "the exchange's cost question");
+  if (!asked) co_return false;
+  auto exchanged = [id, before] { return activity::ParadiseHelper::GetCollBuyNum(id) > before; };
+  if (!co_await WaitFor(exchanged, "the server's count of the exchange")) co_return false;
+  const std::int32_t after = activity::ParadiseHelper::GetCollBuyNum(id);
+  // The exchange's reward shows over the page; a tap beside it closes it.
+  std::shared_ptr<ui::UIDialog> reward;
+  auto granted = [&] { return (reward = Visible<ui::UIDialog>("GetRewardDialog")) != nullptr; };
+  if (!co_await WaitFor(granted, "the exchange's reward")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!dd::TapMaskUnder(*reward, "the exchange's reward")) co_return false;
+  reward.reset();
+  auto rewardGone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
+  if (!co_await WaitFor(rewardGone, "the exchange's reward to close")) co_return false;
+  page.reset();
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1204);
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = dd::WaitHome({"ParadiseCollectionDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"},
+                           "the harvest's collection", std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: harvest collection exchanged from its tab: row " + std::to_string(id) +
+                  " confirmed from its cost question (\"" + *asked + "\"), exchanged " + std::to_string(before) + " to " +
+                  std::to_string(after) + " times, its reward closed by a tap beside it");
   co_return true;
 }
 
