@@ -6,8 +6,9 @@
 // of the nearest rescuer, the player skips a step by the lightning button, confirms its question,
 // and the server moves him on to the next step, bringing the rescue's time-limited offer, which the
 // page opens and he closes (and looks at the page's offers by its gift button); there he enters the
-// treasure node he stands on and opens the chest it gives from the received chest's screen. The
-// server's answers are testdata/server/saveaqiu-run.json's.
+// treasure node he stands on and opens the chest it gives from the received chest's screen. Past the
+// preparation's switches he walks on to step 6's shop and buys a good there. The server's answers
+// are testdata/server/saveaqiu-run.json's.
 //
 // The team-adventure loop: in the exploration phase, with no team yet, the explore button offers
 // the team tips, whose create button opens the team form; the player names his team and creates
@@ -36,6 +37,7 @@
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/SaveAQiuShopDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuSupervalueGiftDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/team/BambooSwordAreaScreens.h"
@@ -48,6 +50,7 @@
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/events/PopGiftDialog.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -292,6 +295,56 @@ platform::Task<std::size_t> LookAtRescueOffers(activity::SaveAQiuDialog& page) {
   co_return held;
 }
 
+// With step 5 done, step 6's shop opens to a tap: the rescuer walks there and the server's goods
+// show on the shop's screen. The first good's buy button offers its purchase, whose OK buys it;
+// the exit button, a good still unsold, asks before it leaves the node, and its OK goes on. The
+// good bought, or empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> BuyAtRescueShop(activity::SaveAQiuDialog& page) {
+  if (!co_await TapOpenNode(page, 6, 1, "step 6's shop, open to a tap", "the path's shop node of step 6"))
+    co_return std::string();
+  activity::SaveAQiuShopItem* good = nullptr;
+  auto shop = co_await Shown<activity::SaveAQiuShopDialog>(
+      "SaveAQiuShopDialog", "the shop's goods", [&good](const activity::SaveAQiuShopDialog& d) {
+        good = nullptr;
+        for (int i = 0; d._list && i < d._list->NumChildren() && !good; ++i) {
+          auto* cell = dynamic_cast<activity::SaveAQiuShopItem*>(d._list->GetChildAt(i));
+          if (cell && cell->_info.Slot == 1 && !cell->_info.IsSold && cell->_btnBuy) good = cell;
+        }
+        return good != nullptr;
+      });
+  if (!shop) co_return std::string();
+  const std::string name = good->_title ? good->_title->Text() : std::string();
+  if (!detail_DemoScript::TapControl(good->_btnBuy, "the shop's first good's buy button")) co_return std::string();
+  good = nullptr;
+  auto buy = co_await Shown<commerce::BuyCommonDialog>("BuyCommonDialog", "the good's purchase");
+  if (!buy) co_return std::string();
+  if (!DemoScript::TapButton(buy->_okBtn, "the good's purchase OK")) co_return std::string();
+  buy.reset();
+  auto sold = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return false;
+    for (const pbproto::AQiuShopItemInfo& g : agent->Get<activity::SaveAQiuShopData>().list) {
+      if (g.Slot == 1) return g.IsSold;
+    }
+    return false;
+  };
+  if (!co_await WaitFor(sold, "the server's sale of the first good", {})) co_return std::string();
+  if (auto open = DemoScript::Visible<commerce::BuyCommonDialog>("BuyCommonDialog")) {
+    if (!DemoScript::TapButton(open->_backBtn, "the good's purchase back button")) co_return std::string();
+  }
+  if (!co_await Gone("BuyCommonDialog", "the good's purchase to close")) co_return std::string();
+  if (!DemoScript::TapButton(shop->_exitBtn, "the shop's exit button")) co_return std::string();
+  if (!co_await detail_DemoScript::ConfirmBox("MsgDialog", "the exit's question with a good unsold")) co_return std::string();
+  shop.reset();
+  if (!co_await Gone("SaveAQiuShopDialog", "the shop to close")) co_return std::string();
+  auto left = [] {
+    const activity::SaveAQiuData* data = PathData();
+    return data && data->Step == 6 && data->isFinStep;
+  };
+  if (!co_await WaitFor(left, "the server's go-on past the shop", {})) co_return std::string();
+  co_return name;
+}
+
 // The count of chest `box` the player holds in the team adventure; 0 without a record.
 std::int32_t ChestsHeld(std::int32_t box) {
   const activity::BambooSwordData* data = TeamData();
@@ -496,6 +549,10 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (slot == 0) co_return false;
   // The switches' passing shows its congratulations after their wait; a tap beside them closes them.
   if (!co_await CloseBeside("SaveAQiuCongratulationsDialog", "the switches' congratulations")) co_return false;
+  const std::string bought = co_await BuyAtRescueShop(*page);
+  if (bought.empty()) co_return false;
+  core::Log::Info("[Demo] reach: rescue shop of step 6 entered: its first good (" + bought +
+                  ") bought from its purchase box, the exit's question confirmed with the second unsold, the server going on");
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
                   second + " again with the tip \"" + passTip +
                   "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
