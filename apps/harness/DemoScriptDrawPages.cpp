@@ -36,6 +36,7 @@
 #include "activity/events/ParadiseCollectionDialog.h"
 #include "activity/events/ParadiseData.h"
 #include "activity/pages/MoneyGiftTemple.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySystemUnlock.h"
@@ -48,6 +49,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
+#include "widget/ButtonWithCost.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 #include "widget/UnitConsumeAsset.h"
@@ -400,15 +402,45 @@ platform::Task<bool> DemoScript::ExchangeHarvestCollection() {
   reward.reset();
   auto rewardGone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
   if (!co_await WaitFor(rewardGone, "the exchange's reward to close")) co_return false;
+
+  // A row the player can pay several times asks how many in the redeem box, whose OK exchanges them.
+  auto several = [&] {
+    page = Visible<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog");
+    return cell(Exchange::Redeem) != nullptr;
+  };
+  if (!co_await WaitFor(several, "the collection's row the player can exchange several times")) co_return false;
+  const std::int32_t many = cell(Exchange::Redeem)->_collId;
+  const std::int32_t manyBefore = activity::ParadiseHelper::GetCollBuyNum(many);
+  if (!dd::Click(cell(Exchange::Redeem)->_buyBtn->Content(), "the collection row's exchange button")) co_return false;
+  std::shared_ptr<commerce::CommonRedeemDialog> redeem;
+  auto offered = [&] {
+    redeem = Visible<commerce::CommonRedeemDialog>("CommonRedeemDialog");
+    return redeem && redeem->_okBtn;
+  };
+  if (!co_await WaitFor(offered, "the exchange's redeem box")) co_return false;
+  if (!dd::Click(redeem->_okBtn->Content(), "the redeem box's OK")) co_return false;
+  redeem.reset();
+  auto exchangedMany = [many, manyBefore] { return activity::ParadiseHelper::GetCollBuyNum(many) > manyBefore; };
+  if (!co_await WaitFor(exchangedMany, "the server's count of the redeemed exchange")) co_return false;
+  if (!co_await WaitFor(granted, "the redeemed exchange's reward")) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!dd::TapMaskUnder(*reward, "the redeemed exchange's reward")) co_return false;
+  reward.reset();
+  if (!co_await WaitFor(rewardGone, "the redeemed exchange's reward to close")) co_return false;
+  if (auto open = Visible<commerce::CommonRedeemDialog>("CommonRedeemDialog")) {
+    if (!dd::Click(open->_backBtn, "the redeem box's back button")) co_return false;
+  }
   page.reset();
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1204);
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = dd::WaitHome({"ParadiseCollectionDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"},
-                           "the harvest's collection", std::function<bool()>(), std::string());
+  auto home = dd::WaitHome(
+      {"ParadiseCollectionDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog", "CommonRedeemDialog"},
+      "the harvest's collection", std::function<bool()>(), std::string());
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: harvest collection exchanged from its tab: row " + std::to_string(id) +
                   " confirmed from its cost question (\"" + *asked + "\"), exchanged " + std::to_string(before) + " to " +
-                  std::to_string(after) + " times, its reward closed by a tap beside it");
+                  std::to_string(after) + " times, its reward closed by a tap beside it; row " + std::to_string(many) +
+                  " exchanged from its redeem box");
   co_return true;
 }
 
