@@ -22,6 +22,7 @@
 // the chest store again, where the chest the exploration gave opens by its open button and shows
 // its reward, and the handbook's help tab takes his help for a member's marked monster. The
 // server's answers are testdata/server/teamadv-run.json's (the chest's, teamadv-layers.json's).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -388,7 +389,8 @@ platform::Task<std::string> OpenTeamChest(activity::BambooSwordDialog& page) {
 // The team adventure page's handbook opens on its help tab, which lists the team's marked events:
 // a member's monster, its cooldown passed, takes the player's help by its help button; the
 // server's answer shows the help's result, closed by a tap beside it, and takes one of the day's
-// helps; the back button closes the handbook. What the help did, or empty (with the wait's Error
+// helps. The player's own mark, which a member has beaten, gives its reward by its claim button;
+// the back button closes the handbook. What the help did, or empty (with the wait's Error
 // line) when a step does not come.
 platform::Task<std::string> HelpTeamMark(activity::BambooSwordDialog& page, const std::string& member) {
   platform::GObject* side = !page._rightBtns.empty() && page._rightBtns[0] ? page._rightBtns[0]->Content() : nullptr;
@@ -423,11 +425,35 @@ platform::Task<std::string> HelpTeamMark(activity::BambooSwordDialog& page, cons
     if (info.MarkPid == member) hpAfter = activity::BambooSwordMarkWrapInfo(info).Hp();
   }
   const std::int32_t helpsAfter = TeamData()->Player().HelpCount;
+  // The player's own mark, beaten by a member while he was away, gives its reward by its claim
+  // button; the server takes the mark off the list.
+  const std::string& own = activity::BambooSwordHelper::OwnUid();
+  activity::BamBooSwordEnemyItem* mine = nullptr;
+  auto claimable = [&] {
+    platform::GList* list = book->_helpPage ? book->_helpPage->_enemyList : nullptr;
+    mine = nullptr;
+    for (int i = 0; list && i < list->NumChildren() && !mine; ++i) {
+      auto* cell = dynamic_cast<activity::BamBooSwordEnemyItem*>(list->GetChildAt(i));
+      if (cell && cell->_wrap.MarkPid == own && !cell->_wrap.KillerPid.empty() && cell->btnGet) mine = cell;
+    }
+    return mine != nullptr;
+  };
+  if (!co_await WaitFor(claimable, "the player's own beaten mark on the help tab", {})) co_return std::string();
+  const std::string killer = mine->_wrap.KillerName;
+  if (!DemoScript::TapButton(mine->btnGet, "the own mark's claim button")) co_return std::string();
+  mine = nullptr;
+  if (!co_await CloseBeside("GetRewardDialog", "the own mark's reward")) co_return std::string();
+  auto taken = [&own] {
+    const activity::BambooSwordData* d = TeamData();
+    return d && std::none_of(d->Marks.begin(), d->Marks.end(), [&own](const auto& m) { return m.MarkPid == own; });
+  };
+  if (!co_await WaitFor(taken, "the server's removal of the claimed mark", {})) co_return std::string();
   if (!DemoScript::TapButton(book->_backBtn, "the handbook's back button")) co_return std::string();
   book.reset();
   if (!co_await Gone("BambooSwordHandbookDialog", "the handbook to close")) co_return std::string();
-  co_return owner + "'s mark helped (life " + std::to_string(hpBefore) + " to " + std::to_string(hpAfter) + "), helps " +
-      std::to_string(helpsBefore) + " to " + std::to_string(helpsAfter);
+  co_return owner + "'s mark helped (life " + std::to_string(hpBefore) + " to " + std::to_string(hpAfter) +
+      "), its result closed by a tap beside it, helps " + std::to_string(helpsBefore) + " to " + std::to_string(helpsAfter) +
+      "; the own mark " + killer + " beat claimed, its reward closed by a tap beside it";
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -754,8 +780,7 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
                   " taken by the server, its reward shown and closed by a tap beside it");
   const std::string help = co_await HelpTeamMark(*page, "2001");
   if (help.empty()) co_return false;
-  core::Log::Info("[Demo] reach: team adventure member's mark helped from the handbook's help tab: " + help +
-                  ", the help's result closed by a tap beside it");
+  core::Log::Info("[Demo] reach: team adventure member's mark helped from the handbook's help tab: " + help);
   if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
   page.reset();
   auto home =
