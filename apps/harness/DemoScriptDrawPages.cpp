@@ -161,6 +161,55 @@ platform::Task<bool> FlipAndRest(platform::GButton* button, std::string what) {
       "the card board to come to rest after the " + what);
 }
 
+// Waits for the reward list (`what` names it) shown over the page, lets it draw and closes it by a
+// tap beside it; false with the wait's or the tap's line.
+platform::Task<bool> CloseRewardBeside(std::string what) {
+  std::shared_ptr<ui::UIDialog> reward;
+  auto granted = [&] { return (reward = DemoScript::Visible<ui::UIDialog>("GetRewardDialog")) != nullptr; };
+  if (!co_await WaitFor(granted, what)) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!dd::TapMaskUnder(*reward, what)) co_return false;
+  reward.reset();
+  auto gone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
+  co_return co_await WaitFor(gone, what + " to close");
+}
+
+// The collection row whose exchange button was tapped: its id (0 when none came) and how many
+// times it had been exchanged before.
+struct CollectionRow {
+  std::int32_t id = 0;
+  std::int32_t before = 0;
+};
+
+// Waits for the harvest collection's row whose exchange is of `kind` (`what` names the wait) and
+// taps its exchange button.
+platform::Task<CollectionRow> TapCollectionRow(activity::CollectionListItem::Exchange kind, std::string what) {
+  activity::CollectionListItem* row = nullptr;
+  auto listed = [&] {
+    auto page = DemoScript::Visible<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog");
+    row = nullptr;
+    for (int i = 0; page && page->_list && i < page->_list->NumChildren() && !row; ++i) {
+      auto* cell = dynamic_cast<activity::CollectionListItem*>(page->_list->GetChildAt(i));
+      if (cell && cell->_buyBtn && cell->PlanExchange() == kind) row = cell;
+    }
+    return row != nullptr;
+  };
+  if (!co_await WaitFor(listed, what)) co_return CollectionRow{};
+  const CollectionRow tapped{row->_collId, activity::ParadiseHelper::GetCollBuyNum(row->_collId)};
+  if (!dd::Click(row->_buyBtn->Content(), "the collection row's exchange button")) co_return CollectionRow{};
+  co_return tapped;
+}
+
+// Waits for the server's count of the exchange of `row` (`what` names it) and closes its reward:
+// the count after it, or -1 with the wait's line.
+platform::Task<std::int32_t> Exchanged(CollectionRow row, std::string what) {
+  auto counted = [row] { return activity::ParadiseHelper::GetCollBuyNum(row.id) > row.before; };
+  if (!co_await WaitFor(counted, "the server's count of " + what)) co_return -1;
+  const std::int32_t after = activity::ParadiseHelper::GetCollBuyNum(row.id);
+  if (!co_await CloseRewardBeside(what + "'s reward")) co_return -1;
+  co_return after;
+}
+
 }  // namespace detail_DemoScriptDrawPages
 
 platform::Task<bool> DemoScript::PlayDrawWheel() {
@@ -370,48 +419,20 @@ platform::Task<bool> DemoScript::BuyHarvestGifts() {
 
 platform::Task<bool> DemoScript::ExchangeHarvestCollection() {
   using namespace detail_DemoScriptDrawPages;
-  if (!co_await OpenHarvestTab("ParadiseCollectionDialog", "character collection")) co_return false;
-  std::shared_ptr<activity::ParadiseCollectionDialog> page;
-  auto cell = [&page](activity::CollectionListItem::Exchange kind) -> activity::CollectionListItem* {
-    for (int i = 0; page && page->_list && i < page->_list->NumChildren(); ++i) {
-      auto* row = dynamic_cast<activity::CollectionListItem*>(page->_list->GetChildAt(i));
-      if (row && row->_buyBtn && row->PlanExchange() == kind) return row;
-    }
-    return nullptr;
-  };
   using Exchange = activity::CollectionListItem::Exchange;
-  auto listed = [&] {
-    page = Visible<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog");
-    return cell(Exchange::Confirm) != nullptr;
-  };
-  if (!co_await WaitFor(listed, "the collection's row the player can exchange once")) co_return false;
-  const std::int32_t id = cell(Exchange::Confirm)->_collId;
-  const std::int32_t before = activity::ParadiseHelper::GetCollBuyNum(id);
-  if (!dd::Click(cell(Exchange::Confirm)->_buyBtn->Content(), "the collection row's exchange button")) co_return false;
+  if (!co_await OpenHarvestTab("ParadiseCollectionDialog", "character collection")) co_return false;
+  // A row the player can pay once asks its cost question, whose OK exchanges it.
+  const CollectionRow once = co_await TapCollectionRow(Exchange::Confirm, "the collection's row the player can exchange once");
+  if (once.id == 0) co_return false;
   const std::optional<std::string> asked = co_await dd::ConfirmBox("MsgDialog", "the exchange's cost question");
   if (!asked) co_return false;
-  auto exchanged = [id, before] { return activity::ParadiseHelper::GetCollBuyNum(id) > before; };
-  if (!co_await WaitFor(exchanged, "the server's count of the exchange")) co_return false;
-  const std::int32_t after = activity::ParadiseHelper::GetCollBuyNum(id);
-  // The exchange's reward shows over the page; a tap beside it closes it.
-  std::shared_ptr<ui::UIDialog> reward;
-  auto granted = [&] { return (reward = Visible<ui::UIDialog>("GetRewardDialog")) != nullptr; };
-  if (!co_await WaitFor(granted, "the exchange's reward")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  if (!dd::TapMaskUnder(*reward, "the exchange's reward")) co_return false;
-  reward.reset();
-  auto rewardGone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
-  if (!co_await WaitFor(rewardGone, "the exchange's reward to close")) co_return false;
+  const std::int32_t after = co_await Exchanged(once, "the exchange");
+  if (after < 0) co_return false;
 
   // A row the player can pay several times asks how many in the redeem box, whose OK exchanges them.
-  auto several = [&] {
-    page = Visible<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog");
-    return cell(Exchange::Redeem) != nullptr;
-  };
-  if (!co_await WaitFor(several, "the collection's row the player can exchange several times")) co_return false;
-  const std::int32_t many = cell(Exchange::Redeem)->_collId;
-  const std::int32_t manyBefore = activity::ParadiseHelper::GetCollBuyNum(many);
-  if (!dd::Click(cell(Exchange::Redeem)->_buyBtn->Content(), "the collection row's exchange button")) co_return false;
+  const CollectionRow many =
+      co_await TapCollectionRow(Exchange::Redeem, "the collection's row the player can exchange several times");
+  if (many.id == 0) co_return false;
   std::shared_ptr<commerce::CommonRedeemDialog> redeem;
   auto offered = [&] {
     redeem = Visible<commerce::CommonRedeemDialog>("CommonRedeemDialog");
@@ -420,26 +441,19 @@ platform::Task<bool> DemoScript::ExchangeHarvestCollection() {
   if (!co_await WaitFor(offered, "the exchange's redeem box")) co_return false;
   if (!dd::Click(redeem->_okBtn->Content(), "the redeem box's OK")) co_return false;
   redeem.reset();
-  auto exchangedMany = [many, manyBefore] { return activity::ParadiseHelper::GetCollBuyNum(many) > manyBefore; };
-  if (!co_await WaitFor(exchangedMany, "the server's count of the redeemed exchange")) co_return false;
-  if (!co_await WaitFor(granted, "the redeemed exchange's reward")) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  if (!dd::TapMaskUnder(*reward, "the redeemed exchange's reward")) co_return false;
-  reward.reset();
-  if (!co_await WaitFor(rewardGone, "the redeemed exchange's reward to close")) co_return false;
+  if (co_await Exchanged(many, "the redeemed exchange") < 0) co_return false;
   if (auto open = Visible<commerce::CommonRedeemDialog>("CommonRedeemDialog")) {
     if (!dd::Click(open->_backBtn, "the redeem box's back button")) co_return false;
   }
-  page.reset();
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1204);
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = dd::WaitHome(
       {"ParadiseCollectionDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog", "CommonRedeemDialog"},
       "the harvest's collection", std::function<bool()>(), std::string());
   if (!co_await std::move(home)) co_return false;
-  core::Log::Info("[Demo] reach: harvest collection exchanged from its tab: row " + std::to_string(id) +
-                  " confirmed from its cost question (\"" + *asked + "\"), exchanged " + std::to_string(before) + " to " +
-                  std::to_string(after) + " times, its reward closed by a tap beside it; row " + std::to_string(many) +
+  core::Log::Info("[Demo] reach: harvest collection exchanged from its tab: row " + std::to_string(once.id) +
+                  " confirmed from its cost question (\"" + *asked + "\"), exchanged " + std::to_string(once.before) + " to " +
+                  std::to_string(after) + " times, its reward closed by a tap beside it; row " + std::to_string(many.id) +
                   " exchanged from its redeem box");
   co_return true;
 }
