@@ -280,20 +280,21 @@ platform::Task<std::string> CloseRescueOffer() {
 }
 
 // The path page's gift button opens the rescue's offers on one page, the cheapest first, with the
-// chosen offer's contents; its close button closes it. How many offers it held, or 0 (with the
-// wait's Error line) when a step does not come.
-platform::Task<std::size_t> LookAtRescueOffers(activity::SaveAQiuDialog& page) {
-  if (!detail_DemoScript::TapControl(page._gift, "the rescue page's gift button")) co_return 0;
+// chosen offer's contents; its close button closes it. What it showed, or empty (with the wait's
+// Error line) when a step does not come.
+platform::Task<std::string> LookAtRescueOffers(activity::SaveAQiuDialog& page) {
+  if (!detail_DemoScript::TapControl(page._gift, "the rescue page's gift button")) co_return std::string();
   auto offers =
       co_await Shown<activity::PopGiftDialog>("PopGiftDialog", "the rescue's offers from the gift button",
                                               [](const activity::PopGiftDialog& d) { return !d._curInfos.empty() && d._close; });
-  if (!offers) co_return 0;
-  const std::size_t held = offers->_curInfos.size();
+  if (!offers) co_return std::string();
+  const std::string shown = std::to_string(offers->_curInfos.size()) + " offer(s), the first " + offers->_curInfos.front().ID +
+                            " of " + std::to_string(offers->_itemWrapInfos.size()) + " item(s)";
   for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  if (!DemoScript::TapButton(offers->_close, "the rescue offers' close button")) co_return 0;
+  if (!DemoScript::TapButton(offers->_close, "the rescue offers' close button")) co_return std::string();
   offers.reset();
-  if (!co_await Gone("PopGiftDialog", "the rescue's offers to close")) co_return 0;
-  co_return held;
+  if (!co_await Gone("PopGiftDialog", "the rescue's offers to close")) co_return std::string();
+  co_return shown;
 }
 
 // With step 5 done, step 6's shop opens to a tap: the rescuer walks there and the server's goods
@@ -530,11 +531,11 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (!co_await WaitFor(skipped, "the server's move past the skipped step", {})) co_return false;
   const std::string offer = co_await CloseRescueOffer();
   if (offer.empty()) co_return false;
-  const std::size_t offers = co_await LookAtRescueOffers(*page);
-  if (offers == 0) co_return false;
+  const std::string offers = co_await LookAtRescueOffers(*page);
+  if (offers.empty()) co_return false;
   core::Log::Info("[Demo] reach: rescue offer opened by the path page on the skip's answer (" + offer +
-                  "), closed by its back button; the page's gift button showed " + std::to_string(offers) +
-                  " offer(s) of the rescue on one page, closed by its close button");
+                  "), closed by its back button; the page's gift button showed " + offers +
+                  " of the rescue on one page, the cheapest first, closed by its close button");
 
   // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
   // chest the server gives there shows on the received chest's screen, whose open button opens it.
