@@ -447,6 +447,7 @@ platform::Task<> DemoScript::Run() {
         {"PlayNewHeroDraw", &PlayNewHeroDraw},
         {"BuyHarvestGifts", &BuyHarvestGifts},
         {"PlayFlipCard", &PlayFlipCard},
+        {"ExchangeHarvestCollection", &ExchangeHarvestCollection},
         {"PlayDreamTreePages", &PlayDreamTreePages},
         {"PlaySummonTabs", &PlaySummonTabs},
         {"SkipTenDrawReveal", &SkipTenDrawReveal},

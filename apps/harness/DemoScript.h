@@ -414,6 +414,9 @@ class DemoScript {
   static platform::Task<bool> BuyHarvestGifts();
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
+  // The harvest's character collection from its tab bar: a row the player can pay once exchanged
+  // from its cost question, one he can pay several times from its redeem box.
+  static platform::Task<bool> ExchangeHarvestCollection();
   // The dream tree's galaxy, archer and fish pages from its tab bar: a draw and five draws on each, each
   // to its reward dialog; the archer page's five holds the grand prize and fires the power shot.
   static platform::Task<bool> PlayDreamTreePages();

@@ -4,9 +4,11 @@
 // the player sends the hero his rule picks into the fight while another player's hit on the
 // monster flies that player's marker to it and back. Back on the path, the boss being far ahead
 // of the nearest rescuer, the player skips a step by the lightning button, confirms its question,
-// and the server moves him on to the next step; there he enters the treasure node he stands on and
-// opens the chest it gives from the received chest's screen. The server's answers are
-// testdata/server/saveaqiu-run.json's.
+// and the server moves him on to the next step, bringing the rescue's time-limited offer, which the
+// page opens and he closes (and looks at the page's offers by its gift button); there he enters the
+// treasure node he stands on and opens the chest it gives from the received chest's screen. Past the
+// preparation's switches he walks on to step 6's shop and buys a good there. The server's answers
+// are testdata/server/saveaqiu-run.json's.
 //
 // The team-adventure loop: in the exploration phase, with no team yet, the explore button offers
 // the team tips, whose create button opens the team form; the player names his team and creates
@@ -18,8 +20,9 @@
 // attack and claims its reward by the same button, and, the layer's task done, the regional map's
 // next area promotes him to the next layer. Back on the page, its chest button opens
 // the chest store again, where the chest the exploration gave opens by its open button and shows
-// its reward. The server's answers are testdata/server/teamadv-run.json's (the chest's,
-// teamadv-layers.json's).
+// its reward, and the handbook's help tab takes his help for a member's marked monster. The
+// server's answers are testdata/server/teamadv-run.json's (the chest's, teamadv-layers.json's).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +38,8 @@
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/SaveAQiuShopDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuSupervalueGiftDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/team/BambooSwordAreaScreens.h"
 #include "activity/adventure/team/BambooSwordChestScreens.h"
@@ -45,6 +50,8 @@
 #include "activity/adventure/team/BambooSwordHandbookDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
+#include "activity/events/PopGiftDialog.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -250,6 +257,96 @@ platform::Task<std::int32_t> PassDenAndChestByPreparation(activity::SaveAQiuDial
   co_return slot;
 }
 
+// The server's answer to the skip brings the rescue's time-limited offer as well: the path page
+// opens it by itself, with the goods' contents and the offer's extra item in its list, and its
+// back button closes it. What the offer showed, or empty (with the wait's Error line) when a step
+// does not come.
+platform::Task<std::string> CloseRescueOffer() {
+  auto offer = co_await Shown<activity::SaveAQiuSupervalueGiftDialog>(
+      "SaveAQiuSupervalueGiftDialog", "the rescue's offer the skip's answer brought",
+      [](const activity::SaveAQiuSupervalueGiftDialog& d) {
+        return d._curInfo && d._widget && d._widget->list && d._widget->list->NumChildren() > 0 && d._widget->backBtn;
+      });
+  if (!offer) co_return std::string();
+  std::string shown = "offer " + offer->_curInfo->ID + " of " + std::to_string(offer->_widget->list->NumChildren()) + " item(s):";
+  for (const item::ItemWrapInfo& item : offer->_widget->_itemWrapInfos) {
+    shown += " " + std::to_string(item.ID()) + " x" + std::to_string(item.Num());
+  }
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!DemoScript::TapButton(offer->_widget->backBtn, "the rescue offer's back button")) co_return std::string();
+  offer.reset();
+  if (!co_await Gone("SaveAQiuSupervalueGiftDialog", "the rescue's offer to close")) co_return std::string();
+  co_return shown;
+}
+
+// The path page's gift button opens the rescue's offers on one page, the cheapest first, with the
+// chosen offer's contents; its close button closes it. What it showed, or empty (with the wait's
+// Error line) when a step does not come.
+platform::Task<std::string> LookAtRescueOffers(activity::SaveAQiuDialog& page) {
+  if (!detail_DemoScript::TapControl(page._gift, "the rescue page's gift button")) co_return std::string();
+  auto offers =
+      co_await Shown<activity::PopGiftDialog>("PopGiftDialog", "the rescue's offers from the gift button",
+                                              [](const activity::PopGiftDialog& d) { return !d._curInfos.empty() && d._close; });
+  if (!offers) co_return std::string();
+  const std::string shown = std::to_string(offers->_curInfos.size()) + " offer(s), the first " + offers->_curInfos.front().ID +
+                            " of " + std::to_string(offers->_itemWrapInfos.size()) + " item(s)";
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!DemoScript::TapButton(offers->_close, "the rescue offers' close button")) co_return std::string();
+  offers.reset();
+  if (!co_await Gone("PopGiftDialog", "the rescue's offers to close")) co_return std::string();
+  co_return shown;
+}
+
+// With step 5 done, step 6's shop opens to a tap: the rescuer walks there and the server's goods
+// show on the shop's screen. The first good's buy button offers its purchase, whose OK buys it;
+// the exit button, a good still unsold, asks before it leaves the node, and its OK goes on. The
+// good bought, or empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> BuyAtRescueShop(activity::SaveAQiuDialog& page) {
+  if (!co_await TapOpenNode(page, 6, 1, "step 6's shop, open to a tap", "the path's shop node of step 6"))
+    co_return std::string();
+  activity::SaveAQiuShopItem* good = nullptr;
+  auto shop = co_await Shown<activity::SaveAQiuShopDialog>(
+      "SaveAQiuShopDialog", "the shop's goods", [&good](const activity::SaveAQiuShopDialog& d) {
+        good = nullptr;
+        for (int i = 0; d._list && i < d._list->NumChildren() && !good; ++i) {
+          auto* cell = dynamic_cast<activity::SaveAQiuShopItem*>(d._list->GetChildAt(i));
+          if (cell && cell->_info.Slot == 1 && !cell->_info.IsSold && cell->_btnBuy) good = cell;
+        }
+        return good != nullptr;
+      });
+  if (!shop) co_return std::string();
+  const std::string name = good->_title ? good->_title->Text() : std::string();
+  if (!detail_DemoScript::TapControl(good->_btnBuy, "the shop's first good's buy button")) co_return std::string();
+  good = nullptr;
+  auto buy = co_await Shown<commerce::BuyCommonDialog>("BuyCommonDialog", "the good's purchase");
+  if (!buy) co_return std::string();
+  if (!DemoScript::TapButton(buy->_okBtn, "the good's purchase OK")) co_return std::string();
+  buy.reset();
+  auto sold = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return false;
+    for (const pbproto::AQiuShopItemInfo& g : agent->Get<activity::SaveAQiuShopData>().list) {
+      if (g.Slot == 1) return g.IsSold;
+    }
+    return false;
+  };
+  if (!co_await WaitFor(sold, "the server's sale of the first good", {})) co_return std::string();
+  if (auto open = DemoScript::Visible<commerce::BuyCommonDialog>("BuyCommonDialog")) {
+    if (!DemoScript::TapButton(open->_backBtn, "the good's purchase back button")) co_return std::string();
+  }
+  if (!co_await Gone("BuyCommonDialog", "the good's purchase to close")) co_return std::string();
+  if (!DemoScript::TapButton(shop->_exitBtn, "the shop's exit button")) co_return std::string();
+  if (!co_await detail_DemoScript::ConfirmBox("MsgDialog", "the exit's question with a good unsold")) co_return std::string();
+  shop.reset();
+  if (!co_await Gone("SaveAQiuShopDialog", "the shop to close")) co_return std::string();
+  auto left = [] {
+    const activity::SaveAQiuData* data = PathData();
+    return data && data->Step == 6 && data->isFinStep;
+  };
+  if (!co_await WaitFor(left, "the server's go-on past the shop", {})) co_return std::string();
+  co_return name;
+}
+
 // The count of chest `box` the player holds in the team adventure; 0 without a record.
 std::int32_t ChestsHeld(std::int32_t box) {
   const activity::BambooSwordData* data = TeamData();
@@ -288,6 +385,76 @@ platform::Task<std::string> OpenTeamChest(activity::BambooSwordDialog& page) {
   store.reset();
   if (!co_await Gone("BambooSwordTreasureChestDialog", "the chest store to close")) co_return std::string();
   co_return name;
+}
+
+// The team adventure page's handbook opens on its help tab, which lists the team's marked events:
+// a member's monster, its cooldown passed, takes the player's help by its help button; the
+// server's answer shows the help's result, closed by a tap beside it, and takes one of the day's
+// helps. The player's own mark, which a member has beaten, gives its reward by its claim button;
+// the back button closes the handbook. What the help did, or empty (with the wait's Error
+// line) when a step does not come.
+platform::Task<std::string> HelpTeamMark(activity::BambooSwordDialog& page, const std::string& member) {
+  platform::GObject* side = !page._rightBtns.empty() && page._rightBtns[0] ? page._rightBtns[0]->Content() : nullptr;
+  if (!DemoScript::TapButton(side, "the team adventure page's handbook button")) co_return std::string();
+  activity::BamBooSwordEnemyItem* mark = nullptr;
+  auto book = co_await Shown<activity::BambooSwordHandbookDialog>(
+      "BambooSwordHandbookDialog", "the handbook's help tab with the member's mark",
+      [&](const activity::BambooSwordHandbookDialog& d) {
+        platform::GList* list = d._helpPage ? d._helpPage->_enemyList : nullptr;
+        mark = nullptr;
+        for (int i = 0; list && i < list->NumChildren() && !mark; ++i) {
+          auto* cell = dynamic_cast<activity::BamBooSwordEnemyItem*>(list->GetChildAt(i));
+          if (cell && cell->_wrap.MarkPid == member && cell->btnHelp) mark = cell;
+        }
+        return mark != nullptr;
+      });
+  if (!book) co_return std::string();
+  const activity::BambooSwordData* data = TeamData();
+  const std::int32_t helpsBefore = data ? data->Player().HelpCount : 0;
+  const std::string owner = mark->_wrap.MarkPlayerName;
+  const std::int64_t hpBefore = mark->_wrap.Hp();
+  if (!DemoScript::TapButton(mark->btnHelp, "the member's mark's help button")) co_return std::string();
+  mark = nullptr;
+  if (!co_await CloseBeside("BambooSwordCongratulationsDialog", "the help's result box")) co_return std::string();
+  auto helped = [&] {
+    const activity::BambooSwordData* d = TeamData();
+    return d && d->Player().HelpCount < helpsBefore;
+  };
+  if (!co_await WaitFor(helped, "the server's count of the day's helps", {})) co_return std::string();
+  std::int64_t hpAfter = hpBefore;
+  for (const pbproto::TeamAdvMarkInfo& info : TeamData()->Marks) {
+    if (info.MarkPid == member) hpAfter = activity::BambooSwordMarkWrapInfo(info).Hp();
+  }
+  const std::int32_t helpsAfter = TeamData()->Player().HelpCount;
+  // The player's own mark, beaten by a member while he was away, gives its reward by its claim
+  // button; the server takes the mark off the list.
+  const std::string& own = activity::BambooSwordHelper::OwnUid();
+  activity::BamBooSwordEnemyItem* mine = nullptr;
+  auto claimable = [&] {
+    platform::GList* list = book->_helpPage ? book->_helpPage->_enemyList : nullptr;
+    mine = nullptr;
+    for (int i = 0; list && i < list->NumChildren() && !mine; ++i) {
+      auto* cell = dynamic_cast<activity::BamBooSwordEnemyItem*>(list->GetChildAt(i));
+      if (cell && cell->_wrap.MarkPid == own && !cell->_wrap.KillerPid.empty() && cell->btnGet) mine = cell;
+    }
+    return mine != nullptr;
+  };
+  if (!co_await WaitFor(claimable, "the player's own beaten mark on the help tab", {})) co_return std::string();
+  const std::string killer = mine->_wrap.KillerName;
+  if (!DemoScript::TapButton(mine->btnGet, "the own mark's claim button")) co_return std::string();
+  mine = nullptr;
+  if (!co_await CloseBeside("GetRewardDialog", "the own mark's reward")) co_return std::string();
+  auto taken = [&own] {
+    const activity::BambooSwordData* d = TeamData();
+    return d && std::none_of(d->Marks.begin(), d->Marks.end(), [&own](const auto& m) { return m.MarkPid == own; });
+  };
+  if (!co_await WaitFor(taken, "the server's removal of the claimed mark", {})) co_return std::string();
+  if (!DemoScript::TapButton(book->_backBtn, "the handbook's back button")) co_return std::string();
+  book.reset();
+  if (!co_await Gone("BambooSwordHandbookDialog", "the handbook to close")) co_return std::string();
+  co_return owner + "'s mark helped (life " + std::to_string(hpBefore) + " to " + std::to_string(hpAfter) +
+      "), its result closed by a tap beside it, helps " + std::to_string(helpsBefore) + " to " + std::to_string(helpsAfter) +
+      "; the own mark " + killer + " beat claimed, its reward closed by a tap beside it";
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -362,6 +529,13 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
     return data && data->Step == 2;
   };
   if (!co_await WaitFor(skipped, "the server's move past the skipped step", {})) co_return false;
+  const std::string offer = co_await CloseRescueOffer();
+  if (offer.empty()) co_return false;
+  const std::string offers = co_await LookAtRescueOffers(*page);
+  if (offers.empty()) co_return false;
+  core::Log::Info("[Demo] reach: rescue offer opened by the path page on the skip's answer (" + offer +
+                  "), closed by its back button; the page's gift button showed " + offers +
+                  " of the rescue on one page, the cheapest first, closed by its close button");
 
   // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
   // chest the server gives there shows on the received chest's screen, whose open button opens it.
@@ -402,6 +576,10 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   if (slot == 0) co_return false;
   // The switches' passing shows its congratulations after their wait; a tap beside them closes them.
   if (!co_await CloseBeside("SaveAQiuCongratulationsDialog", "the switches' congratulations")) co_return false;
+  const std::string bought = co_await BuyAtRescueShop(*page);
+  if (bought.empty()) co_return false;
+  core::Log::Info("[Demo] reach: rescue shop of step 6 entered: its first good (" + bought +
+                  ") bought from its purchase box, the exit's question confirmed with the second unsold, the server going on");
   core::Log::Info("[Demo] reach: rescue preparation bought from the path's side button, its box switch passed step 2's " +
                   second + " again with the tip \"" + passTip +
                   "\", its first buff switch gave step 3's blessing to the strongest hero (force " + blessed +
@@ -601,6 +779,9 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   if (chest.empty()) co_return false;
   core::Log::Info("[Demo] reach: team adventure chest opened from the chest store: the exploration's " + chest +
                   " taken by the server, its reward shown and closed by a tap beside it");
+  const std::string help = co_await HelpTeamMark(*page, "2001");
+  if (help.empty()) co_return false;
+  core::Log::Info("[Demo] reach: team adventure member's mark helped from the handbook's help tab: " + help);
   if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
   page.reset();
   auto home =

@@ -5,7 +5,8 @@
 // turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
 // reveal shows and the skip closes; the harvest's gift packs from that page's gift button, the coin
 // pack bought once its question is confirmed and the free supply's goods granted; the harvest's card
-// board flipped to a full row; and the summoning screen's pool tabs, the race pools' tab with a race
+// board flipped to a full row; the harvest's character collection, one exchange confirmed from its
+// cost question; and the summoning screen's pool tabs, the race pools' tab with a race
 // chosen, previewed and drawn; and
 // the dream tree's galaxy, archer and fish pages from the dream tree's tab bar, each drawn once and five
 // times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed;
@@ -32,7 +33,10 @@
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
+#include "activity/events/ParadiseCollectionDialog.h"
+#include "activity/events/ParadiseData.h"
 #include "activity/pages/MoneyGiftTemple.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySystemUnlock.h"
@@ -45,6 +49,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
+#include "widget/ButtonWithCost.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 #include "widget/UnitConsumeAsset.h"
@@ -149,6 +154,55 @@ platform::Task<bool> FlipAndRest(platform::GButton* button, std::string what) {
         return b && !b->isDrawing;
       },
       "the card board to come to rest after the " + what);
+}
+
+// Waits for the reward list (`what` names it) shown over the page, lets it draw and closes it by a
+// tap beside it; false with the wait's or the tap's line.
+platform::Task<bool> CloseRewardBeside(std::string what) {
+  std::shared_ptr<ui::UIDialog> reward;
+  auto granted = [&] { return (reward = DemoScript::Visible<ui::UIDialog>("GetRewardDialog")) != nullptr; };
+  if (!co_await WaitFor(granted, what)) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!dd::TapMaskUnder(*reward, what)) co_return false;
+  reward.reset();
+  auto gone = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
+  co_return co_await WaitFor(gone, what + " to close");
+}
+
+// The collection row whose exchange button was tapped: its id (0 when none came) and how many
+// times it had been exchanged before.
+struct CollectionRow {
+  std::int32_t id = 0;
+  std::int32_t before = 0;
+};
+
+// Waits for the harvest collection's row whose exchange is of `kind` (`what` names the wait) and
+// taps its exchange button.
+platform::Task<CollectionRow> TapCollectionRow(activity::CollectionListItem::Exchange kind, std::string what) {
+  activity::CollectionListItem* row = nullptr;
+  auto listed = [&] {
+    auto page = DemoScript::Visible<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog");
+    row = nullptr;
+    for (int i = 0; page && page->_list && i < page->_list->NumChildren() && !row; ++i) {
+      auto* cell = dynamic_cast<activity::CollectionListItem*>(page->_list->GetChildAt(i));
+      if (cell && cell->_buyBtn && cell->PlanExchange() == kind) row = cell;
+    }
+    return row != nullptr;
+  };
+  if (!co_await WaitFor(listed, what)) co_return CollectionRow{};
+  const CollectionRow tapped{row->_collId, activity::ParadiseHelper::GetCollBuyNum(row->_collId)};
+  if (!dd::Click(row->_buyBtn->Content(), "the collection row's exchange button")) co_return CollectionRow{};
+  co_return tapped;
+}
+
+// Waits for the server's count of the exchange of `row` (`what` names it) and closes its reward:
+// the count after it, or -1 with the wait's line.
+platform::Task<std::int32_t> Exchanged(CollectionRow row, std::string what) {
+  auto counted = [row] { return activity::ParadiseHelper::GetCollBuyNum(row.id) > row.before; };
+  if (!co_await WaitFor(counted, "the server's count of " + what)) co_return -1;
+  const std::int32_t after = activity::ParadiseHelper::GetCollBuyNum(row.id);
+  if (!co_await CloseRewardBeside(what + "'s reward")) co_return -1;
+  co_return after;
 }
 
 }  // namespace detail_DemoScriptDrawPages
@@ -355,6 +409,47 @@ platform::Task<bool> DemoScript::BuyHarvestGifts() {
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: harvest gift packs bought from the new-hero draw's gift button: the coin pack confirmed (" +
                   left + " to " + after + "), the free supply's goods granted");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ExchangeHarvestCollection() {
+  using namespace detail_DemoScriptDrawPages;
+  using Exchange = activity::CollectionListItem::Exchange;
+  if (!co_await OpenHarvestTab("ParadiseCollectionDialog", "character collection")) co_return false;
+  // A row the player can pay once asks its cost question, whose OK exchanges it.
+  const CollectionRow once = co_await TapCollectionRow(Exchange::Confirm, "the collection's row the player can exchange once");
+  if (once.id == 0) co_return false;
+  const std::optional<std::string> asked = co_await dd::ConfirmBox("MsgDialog", "the exchange's cost question");
+  if (!asked) co_return false;
+  const std::int32_t after = co_await Exchanged(once, "the exchange");
+  if (after < 0) co_return false;
+
+  // A row the player can pay several times asks how many in the redeem box, whose OK exchanges them.
+  const CollectionRow many =
+      co_await TapCollectionRow(Exchange::Redeem, "the collection's row the player can exchange several times");
+  if (many.id == 0) co_return false;
+  std::shared_ptr<commerce::CommonRedeemDialog> redeem;
+  auto offered = [&] {
+    redeem = Visible<commerce::CommonRedeemDialog>("CommonRedeemDialog");
+    return redeem && redeem->_okBtn;
+  };
+  if (!co_await WaitFor(offered, "the exchange's redeem box")) co_return false;
+  if (!dd::Click(redeem->_okBtn->Content(), "the redeem box's OK")) co_return false;
+  redeem.reset();
+  if (co_await Exchanged(many, "the redeemed exchange") < 0) co_return false;
+  if (auto open = Visible<commerce::CommonRedeemDialog>("CommonRedeemDialog")) {
+    if (!dd::Click(open->_backBtn, "the redeem box's back button")) co_return false;
+  }
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1204);
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = dd::WaitHome(
+      {"ParadiseCollectionDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog", "CommonRedeemDialog"},
+      "the harvest's collection", std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: harvest collection exchanged from its tab: row " + std::to_string(once.id) +
+                  " confirmed from its cost question (\"" + *asked + "\"), exchanged " + std::to_string(once.before) + " to " +
+                  std::to_string(after) + " times, its reward closed by a tap beside it; row " + std::to_string(many.id) +
+                  " exchanged from its redeem box");
   co_return true;
 }
 
