@@ -516,6 +516,7 @@ platform::Task<> DemoScript::Run() {
         {"PlayTemple", &PlayTemple},
         {"CollectFromResources", &CollectFromResources},
         {"RiseStarWithSameHero", &RiseStarWithSameHero},
+        {"ShowSameRaceCard", &ShowSameRaceCard},
         {"LoseConnection", &LoseConnection},
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},

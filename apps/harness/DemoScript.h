@@ -515,6 +515,10 @@ class DemoScript {
   // with the spare copy h10 itself, taps the rise button, waits for h5 at its next star (h10 taken),
   // closes the result and goes back home.
   static platform::Task<bool> RiseStarWithSameHero();
+  // At home, after the same-hero move: opens h5's star-up tab (star 6), whose next star asks a hero of
+  // its race at star 6, taps that card, whose choice opens on the race's heroes (none spare), closes
+  // the choice by a tap beside it and goes back home.
+  static platform::Task<bool> ShowSameRaceCard();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.

@@ -574,6 +574,48 @@ platform::Task<bool> DemoScript::RiseStarWithSameHero() {
   co_return co_await WaitHome(std::move(left), "the star-up page");
 }
 
+platform::Task<bool> DemoScript::ShowSameRaceCard() {
+  using namespace detail_DemoScript;
+  // h5 (hero 9, race 4) stands at star 6 after the same-hero move; its next star asks one hero of its
+  // race at star 6, which the account lacks: the card shows unfilled and its choice offers nobody.
+  constexpr const char* kHero = "h5";
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
+  const auto carded = [](const hero::HeroStarUpDialog& d) {
+    if (!d._starUp || d._starUp->HeroUID() != kHero || !d._starUp->Content() || !d._starUp->Content()->Visible()) return false;
+    const auto& cards = d._starUp->_cardList;
+    return !cards.empty() && cards.front().source == hero::StarRiseSource::SameRare && d._starUp->_roleList &&
+           d._starUp->_roleList->NumChildren() > 0;
+  };
+  auto star = co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the star-up page's same-race card", carded);
+  if (!star) co_return false;
+  hero::StarUpPage* page = star->_starUp.get();
+  const hero::StarRiseCard card = page->_cardList.front();
+  platform::GObject* cell = page->_roleList->GetChildAt(0);
+  const bool opened = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the star-up page's same-race card") + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  const auto sameRace = [](const hero::HeroSelectDialog& d) { return d._source == hero::HeroSelectDialog::Source::SameRare; };
+  auto choice = co_await WaitVisible<hero::HeroSelectDialog>("HeroSelectDialog", "the same-race material choice", sameRace);
+  if (!choice) co_return false;
+  const std::size_t offered = choice->_dataList.size();
+  const std::int32_t race = choice->_rare;
+  if (!TapMaskUnder(*choice, "the same-race material choice")) co_return false;
+  choice.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("HeroSelectDialog"); },
+                        "the same-race material choice closed"))
+    co_return false;
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + "'s star-up page showed its same-race card (" +
+                  std::to_string(card.num) + " of race " + std::to_string(race) + " at star " + std::to_string(card.star) +
+                  "), whose choice offered " + std::to_string(offered) + " heroes");
+  star->Close();
+  star.reset();
+  tabs.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroSelectDialog", "HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the star-up page");
+}
+
 platform::Task<bool> DemoScript::EnchantWornEquipment() {
   using namespace detail_DemoScript;
   constexpr const char* kHero = "h1";
