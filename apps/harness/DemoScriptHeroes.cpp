@@ -262,6 +262,39 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
     core::Log::Info("[Demo] tap the hero break screen's race tab " + std::to_string(tab) + (taken ? "" : " (not taken)"));
     co_await platform::Yield();
   }
+  // A candidate another mode holds (a team of the trial tower, the arena, ...): its tap asks first,
+  // and the question's OK picks it; the screen's clear button puts it back.
+  int held = -1;
+  for (std::size_t i = 0; i < breaker->_dataList.size() && held < 0; ++i) {
+    const hero::HeroBreakDialog::Data& d = breaker->_dataList[i];
+    if (!d.IsHero) continue;
+    for (pbproto::HeroHeldFlag flag : {pbproto::HeroHeldFlag::AltarCell, pbproto::HeroHeldFlag::Trail,
+                                       pbproto::HeroHeldFlag::Arena, pbproto::HeroHeldFlag::Champ, pbproto::HeroHeldFlag::Lode}) {
+      if (hero::HomeHeroHelper::IsHeldBy(d.heroWrapInfo, flag)) held = static_cast<int>(i);
+    }
+  }
+  if (!Shows(held >= 0, "a break candidate another mode holds")) co_return false;
+  const std::string heldUid = breaker->_dataList[static_cast<std::size_t>(held)].UID();
+  breaker->_listHero->ScrollToView(held);
+  co_await platform::Yield();
+  platform::GObject* heldCell = breaker->_listHero->GetItemAt(held);
+  const bool asked = heldCell && heldCell->FireClick();
+  core::Log::Info("[Demo] tap the held break candidate " + heldUid + (asked ? "" : " (not taken)"));
+  if (!asked) co_return false;
+  std::shared_ptr<ui::UIDialog> question;
+  if (!co_await WaitFor([&] { return (question = Visible<ui::UIDialog>("MsgDialog")) != nullptr; },
+                        "the held candidate's question"))
+    co_return false;
+  platform::GObject* ok = question->Content ? question->Content->GetChild("okBtn") : nullptr;
+  if (!ok && question->Content) ok = question->Content->GetChildByPath("widget.okBtn");
+  if (!Click(ok, "OK of the held candidate's question")) co_return false;
+  question.reset();
+  if (!co_await WaitFor([&] { return breaker->_selectUIDs.size() == 1 && breaker->_selectUIDs.front() == heldUid; },
+                        "the held candidate picked"))
+    co_return false;
+  if (!Click(breaker->_quitBtn, "the hero break screen's clear button") ||
+      !Shows(breaker->_selectUIDs.empty(), "the picks cleared"))
+    co_return false;
   int index = -1;
   for (std::size_t i = 0; i < breaker->_dataList.size(); ++i) {
     if (breaker->_dataList[i].IsHero && breaker->_dataList[i].UID() == kHero) index = static_cast<int>(i);
@@ -278,7 +311,8 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   const auto gone = [agent] { return hero::HomeHeroHelper::GetHeroInfo(*agent, kHero) == nullptr; };
   if (!co_await WaitFor(gone, "the broken hero's record gone")) co_return false;
   core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " broken from the hero bag's break screen, " +
-                  std::to_string(returns) + " returns shown");
+                  std::to_string(returns) + " returns shown; the held candidate " + heldUid +
+                  " picked on its question's OK and cleared");
   breaker->Close();
   breaker.reset();
   bag.reset();
