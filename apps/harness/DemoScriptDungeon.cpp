@@ -1,6 +1,7 @@
 // The tour's daily dungeon detail after its battle: the detail, back over the dungeons' screen,
 // shows the level after the one won; its previous button turns back to the level won (a level
-// passed stays open to a look) and its next button forward again.
+// passed stays open to a look) and its next button forward again; its auto-challenge, switched on,
+// counts down on the challenge button until the previous button switches it off.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "core/Log.h"
+#include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
@@ -37,8 +39,28 @@ platform::Task<bool> DemoScript::TurnDungeonLevels() {
                      std::to_string(previous) + " and " + std::to_string(next));
     co_return false;
   }
+  // The auto-challenge switched on: the challenge button counts down to its battle; the previous
+  // button, tapped before the count ends, switches it off again.
+  if (!Click(detail->_btnAuto, "the dungeon detail's auto-challenge button")) co_return false;
+  const auto counting = [&detail] {
+    return detail->_data && detail->_data->autoChallenge && detail->_btnChallenge &&
+           detail->_btnChallenge->Title().find('(') != std::string::npos;
+  };
+  if (!co_await WaitUntil(counting, "the dungeon detail's auto-challenge countdown")) co_return false;
+  const std::string countdown = detail->_btnChallenge->Title();
+  if (!Click(detail->_btnPrevious, "the dungeon detail's previous button during the countdown")) co_return false;
+  co_await platform::Yield();
+  const bool stopped = detail->_data && !detail->_data->autoChallenge && detail->_btnAuto && !detail->_btnAuto->Selected();
+  if (!Click(detail->_btnNext, "the dungeon detail's next button again")) co_return false;
+  co_await platform::Yield();
+  if (!stopped || detail->_currentLevel != shownLevel) {
+    core::Log::Error("[Demo] the dungeon detail's auto-challenge was not switched off by the previous button");
+    co_return false;
+  }
   core::Log::Info("[Demo] reach: daily dungeon's levels turned on its detail: from level " + std::to_string(shownLevel) +
-                  " back to " + std::to_string(previous) + " (" + std::to_string(awards) + " awards listed) and forward again");
+                  " back to " + std::to_string(previous) + " (" + std::to_string(awards) +
+                  " awards listed) and forward again; its auto-challenge counted down (\"" + countdown +
+                  "\") and was switched off by the previous button");
   co_return true;
 }
 
