@@ -281,14 +281,7 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   const bool asked = heldCell && heldCell->FireClick();
   core::Log::Info("[Demo] tap the held break candidate " + heldUid + (asked ? "" : " (not taken)"));
   if (!asked) co_return false;
-  std::shared_ptr<ui::UIDialog> question;
-  if (!co_await WaitFor([&] { return (question = Visible<ui::UIDialog>("MsgDialog")) != nullptr; },
-                        "the held candidate's question"))
-    co_return false;
-  platform::GObject* ok = question->Content ? question->Content->GetChild("okBtn") : nullptr;
-  if (!ok && question->Content) ok = question->Content->GetChildByPath("widget.okBtn");
-  if (!Click(ok, "OK of the held candidate's question")) co_return false;
-  question.reset();
+  if (!co_await ConfirmBox("MsgDialog", "the held candidate's question")) co_return false;
   if (!co_await WaitFor([&] { return breaker->_selectUIDs.size() == 1 && breaker->_selectUIDs.front() == heldUid; },
                         "the held candidate picked"))
     co_return false;
