@@ -388,6 +388,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "beast trainer's upgrade bar on the base screen" \
   "housekeeper shop card set: discount 2" \
   "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
+  "decorate screen's owned skins listed from the base screen's decoration button" \
+  "housekeeper figure let go in the middle of the main screen flew and walked back to its home spot" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
   "bag pages used: the one-key use spent the gift boxes" \
@@ -465,6 +467,9 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the settings page's customer service and user centre opened from the own profile" \
   "the decoration box opened from the own profile's head button: 5 pages turned" \
   "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
+  "the player renamed from the own profile's rename screen: Ann to Ann the Bold and back, the profile shows Ann" \
+  "the lobby's history read from the chat's history button: 15 lines, then 21, and back to the newest line by its button" \
+  "the main screen's feed tapped: the finished buildings pointed the base at 1 then 4, the research at 1, the scout alarm opened the warnings and was read" \
   "the friends screen opened from the main screen's button: a point drawn and one given" \
   "the world mails opened from the mailbox's world-map tab, each on its screen: wm-battle on SlgMailBattleReportDialog" \
   "the test fight's info opened from the combat screen: the attacker's buffs listed" \

@@ -231,9 +231,19 @@ class DemoScript {
   // At home: the decoration box from the own profile, its pages turned and a decoration worn on each
   // (DemoScriptSettings.cpp).
   static platform::Task<bool> DressProfile();
+  // At home: the own profile's rename screen, a new name sent and then the old one back
+  // (DemoScriptSettings.cpp).
+  static platform::Task<bool> RenameFromProfile();
   // At home: the chat from the lobby ticker, its channels turned and the private partner answered
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
+  // At home: the event feed's cells tapped: the finished buildings' twice and the research's, each
+  // opening the base screen at its building, and the scout alarm, opening the warnings over the
+  // world map (DemoScriptChat.cpp).
+  static platform::Task<bool> TapFeedEntries();
+  // At home: the chat from the lobby ticker, dragged to the lobby's oldest line, its history button
+  // and its newest-line button tapped (DemoScriptChat.cpp).
+  static platform::Task<bool> ReadChatHistory();
   static platform::Task<bool> VisitFriends();
   static platform::Task<bool> ReadWorldMails();
   // At home: the developer console opened by its corner gesture, its pages turned and closed
@@ -515,6 +525,11 @@ class DemoScript {
   // with the spare copy h10 itself, taps the rise button, waits for h5 at its next star (h10 taken),
   // closes the result and goes back home.
   static platform::Task<bool> RiseStarWithSameHero();
+  // At home, after the tour's battles: opens h3's detail from the hero bag (hero 7 at its grade's
+  // level cap), taps the level page's up button, which opens the grade-up screen, opens the skill
+  // the next grade unlocks from its cell and closes it, taps the grade-up button, waits for h3 at
+  // grade 1, opens the unlocked skill's detail from the grade-up result, closes both and goes home.
+  static platform::Task<bool> GradeUpCappedHero();
   // At home, after the same-hero move: opens h5's star-up tab (star 6), whose next star asks a hero of
   // its race at star 6, taps that card, whose choice opens on the race's heroes (none spare), closes
   // the choice by a tap beside it and goes back home.
@@ -718,6 +733,9 @@ class DemoScript {
   // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
   // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
   static platform::Task<bool> DressCoachInSkin();
+  // At home: opens the decorate screen from the base screen's decoration button, ticks its only-owned
+  // box and turns its camp, building and set pages, which list only what the player holds; back home.
+  static platform::Task<bool> ShowOwnedDecorations();
   // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
   // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
@@ -751,6 +769,9 @@ class DemoScript {
   // its rhino, snake and snow monster cards (the first team's choice, the level and times bars),
   // taps the run button, waits for the result screen, logs its reach line and goes back home.
   static platform::Task<bool> RunHouseKeeperWorldMissions();
+  // At home: drags the main screen's housekeeper figure to the middle of the screen and lets it go;
+  // it flies and walks back to its home spot (DemoScriptHouseKeeper.cpp).
+  static platform::Task<bool> FlyHouseKeeperHome();
   // At home: opens the hero list, the first hero's detail and its gem tab, taps the strengthen
   // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
   // worn gem at its next level, logs its reach line and goes back home.
@@ -929,8 +950,9 @@ class DemoScript {
   // conquest's march order with its cost, closed unsent), then the central castle (castle 11), its
   // enter button and the central castle's commendation button; on the titles' screen searches players,
   // drags the first one found onto an empty seat, searches clans and opens the first one's
-  // members, and confirms the pending title; logs its reach line, back home. False (with an Error
-  // line) when a step does not come.
+  // members, and confirms the pending title; then tends clan Nine's castle, Dee's camp, the shut
+  // castle 31 and the player's own stronghold, temporary camp and gathering from their details; logs
+  // its reach lines, back home. False (with an Error line) when a step does not come.
   static platform::Task<bool> CommendFromCentralCastle();
   // On the battle-experience set-up screen (DemoScriptExperience.cpp): seats the first offered hero,
   // opens its editor from its soldiers icon, adds an attribute row (and removes and adds it again),

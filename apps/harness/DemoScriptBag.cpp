@@ -52,12 +52,7 @@ platform::Task<bool> WaitShown(const char* name, std::string what) {
   co_return co_await WaitFor([name] { return Shown<ui::UIDialog>(name) != nullptr; }, std::move(what));
 }
 
-// Closes the screen `name` and waits until it is gone.
-platform::Task<bool> CloseShown(const char* name) {
-  if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
-  co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); },
-                             std::string(name) + " to close");
-}
+using dd::CloseShown;
 
 // A button of a question box, in its "widget" or at its top.
 platform::GObject* Child(platform::GComponent* content, const char* name) {

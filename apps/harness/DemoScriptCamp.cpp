@@ -35,6 +35,7 @@
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgPlantFlagDialog.h"
+#include "camp/flags/SlgTownGateFlag.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/building/BuildConfirmDialog.h"
@@ -666,6 +667,32 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   co_return true;
 }
 
+namespace detail_DemoScriptCampFlags {
+
+// The planting page's row of the town gate's slots: the locked second slot tells its unlock level;
+// the selected first slot tapped again keeps the banner planted there chosen. False (with an Error
+// line) when the row is missing or a tap changes the choice.
+bool TapPlantingSlots(camp::SlgPlantFlagDialog& plant) {
+  platform::GList* slots = plant._topFlag ? plant._topFlag->_list : nullptr;
+  if (!slots || slots->NumChildren() < 2) {
+    core::Log::Error("[Demo] the planting page shows no row of the town gate's two slots");
+    return false;
+  }
+  const std::int32_t slot = plant._curSelectSlotId;
+  const std::int32_t chosen = plant._curSelectFlagId;
+  if (!detail_DemoScript::TapControl(slots->GetChildAt(1), "the planting page's locked second slot") ||
+      !detail_DemoScript::TapControl(slots->GetChildAt(0), "the planting page's chosen first slot"))
+    return false;
+  if (plant._curSelectSlotId != slot || plant._curSelectFlagId != chosen) {
+    core::Log::Error("[Demo] the planting page's slot taps changed its choice to banner " +
+                     std::to_string(plant._curSelectFlagId) + " of slot " + std::to_string(plant._curSelectSlotId));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace detail_DemoScriptCampFlags
+
 platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   using namespace detail_DemoScriptCamp;
   // The town gate's two flag slots (`Camp` rows 13001 and 13002: slots 1 and 2): the first holds
@@ -727,6 +754,7 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
     return plant->_pageType == camp::SlgPlantFlagDialog::PageType::Plant && plant->_list->NumChildren() > 0;
   };
   if (!co_await WaitFor(plantTab, "the plant tab's banners")) co_return false;
+  if (!detail_DemoScriptCampFlags::TapPlantingSlots(*plant)) co_return false;
   if (!detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
   const std::int32_t chosen = plant->_curSelectFlagId;
   if (chosen != kWolfBanner || !TapButton(plant->_plantBtn, "the planting page's plant button")) {

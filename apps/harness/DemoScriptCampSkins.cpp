@@ -3,14 +3,19 @@
 // tabs turn to the second team and refuse the locked third, the active skill's icon shows its tip,
 // the locked Banner wagon is unlocked with the forge stone its row asks for (the new-skin screen
 // shows it when the server's skin push comes) and worn by the first team.
+// The decorate screen opened from the base screen's decoration button: its only-owned box ticked,
+// then its camp and building pages, which list only the camps and buildings the player has.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "camp/buildings/SlgBPartData.h"
+#include "camp/skins/CampDecorateDialog.h"
 #include "camp/skins/SlgCustomization.h"
 #include "camp/skins/SlgSkinChange.h"
+#include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
@@ -142,6 +147,38 @@ platform::Task<bool> DemoScript::DressCoachInSkin() {
       "[Demo] reach: march-team skins dressed from the own camp's decoration button: the coach tab's 2 wagons, "
       "the locked third team refused, the skill " +
       skill + " shown, the Banner wagon unlocked and worn by the first team");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::ShowOwnedDecorations() {
+  using namespace detail_DemoScriptCampSkins;
+  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::CampSkin, "decoration")) co_return false;
+  std::shared_ptr<camp::CampDecorateDialog> screen;
+  const auto shown = [&screen] {
+    screen = Visible<camp::CampDecorateDialog>("CampDecorateDialog");
+    return screen && screen->_onlyBtn && screen->_tab;
+  };
+  if (!co_await WaitUntil(shown, "the decorate screen with its only-owned box and page tabs")) co_return false;
+  if (!Click(screen->_onlyBtn, "the decorate screen's only-owned box")) co_return false;
+  if (screen->_showAll) {
+    core::Log::Error("[Demo] the decorate screen's only-owned box left every skin listed");
+    co_return false;
+  }
+  std::string pages;
+  for (const char* tab : {"camps", "normal", "sets"}) {
+    if (!Click(screen->_tab->GetChild(tab), (std::string("the decorate screen's ") + tab + " tab").c_str())) co_return false;
+    const std::size_t listed = screen->_campDecoratePageType == camp::CampDecoratePageType::SkinSet ? screen->_skinCollects.size()
+                                                                                                    : screen->_skins.size();
+    pages += std::string(pages.empty() ? "" : ", ") + tab + " " + std::to_string(listed);
+  }
+  if (!Click(screen->_backBtn, "the decorate screen's back button")) co_return false;
+  screen.reset();
+  if (auto base = ui::UIDialogManager::Instance().GetDialog("SLBDialog")) base->Close();
+  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
+  auto home = detail_DemoScript::WaitHome({"CampDecorateDialog", "SLBDialog"}, "the decorate screen", std::function<bool()>(),
+                                          std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: decorate screen's owned skins listed from the base screen's decoration button: " + pages);
   co_return true;
 }
 

@@ -101,12 +101,7 @@ std::shared_ptr<activity::ActivityNewHeroDrawDialog> Page() {
   return DemoScript::Visible<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog");
 }
 
-// Closes the screen `name`, and waits until it is gone.
-platform::Task<bool> CloseShown(const char* name) {
-  if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
-  co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); },
-                             std::string(name) + " to close");
-}
+using dd::CloseShown;
 
 std::shared_ptr<activity::DrawWheelDialog> Wheel() { return DemoScript::Visible<activity::DrawWheelDialog>("DrawWheelDialog"); }
 

@@ -31,6 +31,7 @@
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/gems/ui/UnitGemStrong.h"
+#include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
@@ -44,6 +45,7 @@
 #include "hero/ui/RoleUpStarResultDialog.h"
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/StarUpHighLevelPage.h"
+#include "hero/ui/UnitSkill.h"
 #include "home/HomeTabWidget.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "platform/assets/AssetManager.h"
@@ -51,6 +53,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
+#include "widget/VerticalAsset.h"
 
 namespace client {
 
@@ -850,5 +853,79 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   auto home = detail_DemoScript::LeaveAssist({"EquipDetailDialog", "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroDialog"},
                                              "the equipment detail page");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::GradeUpCappedHero() {
+  using namespace detail_DemoScript;
+  // h3 (hero 7) stands at level 10, the cap of grade 0; grade 1 costs three gems and unlocks the
+  // Fire Arrow's grade step (Burning Arrow). It comes after the tour's battles, in which h3 fights at
+  // grade 0.
+  constexpr const char* kHero = "h3";
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return Shows(false, "the game agent");
+  // The hero's grade as the server's record holds it now; -1 without a record.
+  const auto gradeNow = [agent] {
+    const pbproto::HeroInfo* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
+    return record ? record->Grade : -1;
+  };
+  const std::int32_t grade = gradeNow();
+  if (!Shows(grade >= 0, std::string("hero ") + kHero)) co_return false;
+  if (!co_await TapHeroInBag(kHero)) co_return false;
+  std::shared_ptr<hero::HeroUpgradeDialog> detail;
+  const auto capped = [&] {
+    detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
+    return detail && detail->_upgrade && detail->_upgrade->_heroUID == kHero && detail->_upgrade->state.isMaxGradeLevel &&
+           detail->_upgrade->_upBtn;
+  };
+  if (!co_await WaitUntil(capped, "the hero detail's level page at the grade's level cap")) co_return false;
+  if (!Click(detail->_upgrade->_upBtn->Content(), "the level page's up button at the grade's level cap")) co_return false;
+  std::shared_ptr<hero::HeroGradeUpDialog> screen;
+  const auto offered = [&] {
+    screen = Visible<hero::HeroGradeUpDialog>("HeroGradeUpDialog");
+    return screen && screen->_heroUID == kHero && screen->_upBtn && screen->_skills && !screen->_skillIds.empty() &&
+           screen->_skills->NumChildren() > 0;
+  };
+  if (!co_await WaitUntil(offered, "the grade-up screen with the skill its next grade unlocks")) co_return false;
+  std::string cost;
+  for (const auto& [id, count] : screen->needItems) {
+    cost += " " + std::to_string(id) + " x" + std::to_string(count) + " (owned " +
+            std::to_string(hero::HeroServices::MoneyNum(id)) + ")";
+  }
+  core::Log::Info("[Demo] the grade-up screen of " + std::string(kHero) + " lists " + std::to_string(screen->_attrDatas.size()) +
+                  " lines and unlocks skill " + std::to_string(screen->_skillIds.front()) + ", cost" + cost +
+                  (screen->canGradeUp ? "" : " (short)"));
+  const auto detailShown = [] { return Visible<ui::UIDialog>("SkillDetailDialog") != nullptr; };
+  const auto detailGone = [] { return !ui::UIDialogManager::Instance().GetDialog("SkillDetailDialog"); };
+  if (!TapControl(screen->_skills->GetChildAt(0), "the grade-up screen's unlocked skill")) co_return false;
+  if (!co_await WaitUntil(detailShown, "the unlocked skill's detail")) co_return false;
+  Visible<ui::UIDialog>("SkillDetailDialog")->Close();
+  if (!co_await WaitUntil(detailGone, "the unlocked skill's detail to close")) co_return false;
+  if (!Shows(screen->canGradeUp, "the grade-up's cost held")) co_return false;
+  if (!Click(screen->_upBtn, "the grade-up screen's grade-up button")) co_return false;
+  screen.reset();
+  const auto raised = [&gradeNow, grade] { return gradeNow() > grade; };
+  if (!co_await WaitUntil(raised, "the server's record of the hero at its next grade")) co_return false;
+  std::shared_ptr<hero::RoleUpGradeResultDialog> result;
+  const auto shown = [&] {
+    result = Visible<hero::RoleUpGradeResultDialog>("RoleUpGradeResultDialog");
+    return result && result->_skills && result->_skills->NumChildren() > 0 && result->_backBtn;
+  };
+  if (!co_await WaitUntil(shown, "the grade-up result with its unlocked skill")) co_return false;
+  auto* row = dynamic_cast<hero::RoleUpGradeResultDialog::SkillItem*>(result->_skills->GetChildAt(0));
+  const std::string name = row && row->_skillName ? Text(row->_skillName) : std::string("(none)");
+  if (!TapControl(row ? row->_skill : nullptr, "the grade-up result's unlocked skill")) co_return false;
+  row = nullptr;
+  if (!co_await WaitUntil(detailShown, "the unlocked skill's detail from the result")) co_return false;
+  Visible<ui::UIDialog>("SkillDetailDialog")->Close();
+  if (!co_await WaitUntil(detailGone, "the unlocked skill's detail to close")) co_return false;
+  if (!Click(result->_backBtn, "the grade-up result's back button")) co_return false;
+  result.reset();
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " raised from grade " + std::to_string(grade) + " to " +
+                  std::to_string(gradeNow()) + " from its level page's grade-up screen, which unlocked " + name);
+  detail.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroGradeUpDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
+                                "HeroUpgradeDialog", "HeroDetailTabWidget",     "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the grade-up screen", {}, {});
 }
 }  // namespace client

@@ -16,6 +16,8 @@
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GRect.h"
+#include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
 
 namespace client {
@@ -154,4 +156,42 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
   co_return home;
 }
+// The main screen's housekeeper figure dragged by a finger to the middle of the screen, away from
+// both edges, its home spot and the bottom bar, and let go there: it flies up or down to its home
+// spot's height, lands and walks home, where the figure shows again.
+platform::Task<bool> DemoScript::FlyHouseKeeperHome() {
+  using namespace detail_DemoScript;
+  auto role = Visible<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
+  platform::GObject* figure = role ? role->_houseKeeper : nullptr;
+  if (!figure || !figure->Visible() || !role->_widget) co_return Shows(false, "the main screen's housekeeper figure");
+  const auto [x, y] = platform::touch::Centre(*figure);
+  const platform::Vector2 middle =
+      platform::LocalToGlobal(*role->_widget, {role->_widget->Width() / 2, role->_widget->Height() / 2});
+  core::Log::Info("[Demo] drag the main screen's housekeeper figure to the middle of the screen");
+  platform::touch::Down(*figure, x, y);
+  co_await platform::Yield();
+  platform::touch::MoveTo(*figure, (x + middle.x) / 2, (y + middle.y) / 2);
+  co_await platform::Yield();
+  platform::touch::MoveTo(*figure, middle.x, middle.y);
+  co_await platform::Yield();
+  platform::touch::Up(*figure, middle.x, middle.y);
+  co_await platform::Yield();
+  if (figure->Visible()) {
+    core::Log::Error("[Demo] the housekeeper figure let go in the middle of the screen did not fly home");
+    co_return false;
+  }
+  const auto home = [&role] { return role->_houseKeeper && role->_houseKeeper->Visible(); };
+  if (!co_await WaitFor(home, "the housekeeper figure back on its home spot")) co_return false;
+  const bool atHome =
+      role->_bornPos && role->_houseKeeper->X() == role->_bornPos->X() && role->_houseKeeper->Y() == role->_bornPos->Y();
+  role.reset();
+  if (!atHome) {
+    core::Log::Error("[Demo] the housekeeper figure came back beside its home spot");
+    co_return false;
+  }
+  core::Log::Info(
+      "[Demo] reach: housekeeper figure let go in the middle of the main screen flew and walked back to its home spot");
+  co_return true;
+}
+
 }  // namespace client

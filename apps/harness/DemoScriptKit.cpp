@@ -375,7 +375,9 @@ void RegisterStandInArt() {
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), the effect of a
   // filled artifact-contract position, the balloons behind and before a drawn totem, the camp's
   // building-finished effect, the card board's flip, grand prize and line effects, and the spring
-  // monster's figure ("SP:monster0304", a model the monster hunt's page loads).
+  // monster's figure ("SP:monster0304", a model the monster hunt's page loads), and the battle
+  // wall's crack at each of its damage stages (the client parameters' "M:vfx_wall_crack") and the
+  // drillmaster's flare, which its graph places at the drill ("M:vfx_drill_flare").
   for (const char* model : {"vfx_empty",
                             "vfx_monster_die",
                             "vfx_ui_zhuxian_elite",
@@ -408,7 +410,9 @@ void RegisterStandInArt() {
                             "vfx_ui_glacier_buff_gain",
                             "vfx_ui_glacier_ice_back",
                             "vfx_ui_glacier_ice_front",
-                            "vfx_ui_glacier_buff_blood"}) {
+                            "vfx_ui_glacier_buff_blood",
+                            "vfx_wall_crack",
+                            "vfx_drill_flare"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -818,6 +822,12 @@ std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top) {
     return shown ? under : nullptr;
   }
   return nullptr;
+}
+
+platform::Task<bool> CloseShown(const char* name) {
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
+  co_return co_await WaitUntil([name] { return !ui::UIDialogManager::Instance().GetDialog(name); },
+                               std::string(name) + " to close");
 }
 
 // A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup: only

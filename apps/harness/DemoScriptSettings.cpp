@@ -23,6 +23,7 @@
 #include "config/SystemUnlockID.h"
 #include "config/Temple.h"
 #include "config/TempleLevelTable.h"
+#include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/SettingHelper.h"
 #include "data/params/AppsClient.h"
@@ -33,11 +34,15 @@
 #include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "player/PlayerData.h"
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/PlayerMessageDialog.h"
+#include "social/profile/RenameDialog.h"
 #include "social/profile/SettingPage.h"
+#include "ui/UIDialogManager.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
@@ -51,9 +56,9 @@ platform::GObject* Child(platform::GObject* parent, const char* name) {
   return com ? com->GetChild(name) : nullptr;
 }
 
-// At home: the own profile opened from the main screen's player widget and turned to its settings
-// page by the settings tab; null (with an Error line) when a step does not come.
-platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
+// At home: the own profile opened from the main screen's player widget; null (with an Error line)
+// when it does not come.
+platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenOwnProfile() {
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
   // The player widget is a component that takes taps, not a button.
   if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return nullptr;
@@ -62,6 +67,14 @@ platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
     return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
   };
   if (!co_await WaitFor(opened, "the own profile", {})) co_return nullptr;
+  co_return profile;
+}
+
+// At home: the own profile opened and turned to its settings page by the settings tab; null (with
+// an Error line) when a step does not come.
+platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
+  std::shared_ptr<social::PlayerMessageDialog> profile = co_await OpenOwnProfile();
+  if (!profile) co_return nullptr;
   if (!DemoScript::TapButton(Child(profile->Content.get(), "settingTab"), "the profile's settings tab")) co_return nullptr;
   const auto onSettings = [&] {
     return profile->_page && profile->_page->SelectedIndex() == static_cast<int>(social::PlayerMessageDialog::Page::Setting) &&
@@ -97,6 +110,26 @@ platform::Task<bool> CloseProfile(std::shared_ptr<social::PlayerMessageDialog> p
   profile.reset();
   auto home = detail_DemoScript::WaitHome({"PlayerMessageDialog"}, "the own profile", {}, {});
   co_return co_await std::move(home);
+}
+
+// The own profile's rename screen: `name` typed and sent by its OK button; true once the server's
+// record carries the name and the screen has closed by itself.
+platform::Task<bool> Rename(social::PlayerMessageDialog& profile, std::string name) {
+  if (!profile._infoPage || !DemoScript::TapButton(profile._infoPage->_changeNameBtn, "the profile's rename button"))
+    co_return false;
+  std::shared_ptr<social::RenameDialog> rename;
+  const auto opened = [&] { return (rename = DemoScript::Visible<social::RenameDialog>("RenameDialog")) != nullptr; };
+  if (!co_await WaitFor(opened, "the rename screen", {})) co_return false;
+  if (!rename->_input) co_return false;
+  rename->_input->SetText(name);
+  if (!DemoScript::TapButton(rename->_okBtn, "the rename screen's OK button")) co_return false;
+  rename.reset();
+  const auto renamed = [name] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<player::PlayerData>().info.playerName == name &&
+           !ui::UIDialogManager::Instance().GetDialog("RenameDialog");
+  };
+  co_return co_await WaitFor(renamed, "the new name in the player's record and the rename screen closed", {});
 }
 
 // The calls the local peer took of the platform module `sdk`'s function `func` so far.
@@ -215,13 +248,8 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
 // use button where the player owns it; the title page's second tab (the warfare titles) turned too.
 platform::Task<bool> DemoScript::DressProfile() {
   using namespace detail_DemoScriptSettings;
-  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return false;
-  std::shared_ptr<social::PlayerMessageDialog> profile;
-  const auto opened = [&] {
-    return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
-  };
-  if (!co_await WaitFor(opened, "the own profile", {})) co_return false;
+  std::shared_ptr<social::PlayerMessageDialog> profile = co_await OpenOwnProfile();
+  if (!profile) co_return false;
   if (!profile->_infoPage || !TapButton(profile->_infoPage->_changeHeadBtn, "the profile's head button")) co_return false;
   std::shared_ptr<social::HeadBoxDialog> box;
   const auto boxOpen = [&] { return (box = DemoScript::Visible<social::HeadBoxDialog>("HeadBoxDialog")) != nullptr; };
@@ -265,6 +293,21 @@ platform::Task<bool> DemoScript::DressProfile() {
   core::Log::Info("[Demo] reach: the decoration box opened from the own profile's head button: " + std::to_string(turned) +
                   " pages turned by their tabs, " + std::to_string(chosen) + " decorations chosen by their cells, " +
                   std::to_string(worn) + " owned ones worn by the use button");
+  co_return true;
+}
+
+// At home: the own profile's rename screen twice: a new name, then the old one back.
+platform::Task<bool> DemoScript::RenameFromProfile() {
+  using namespace detail_DemoScriptSettings;
+  std::shared_ptr<social::PlayerMessageDialog> profile = co_await OpenOwnProfile();
+  if (!profile) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  const std::string old = agent ? agent->Get<player::PlayerData>().info.playerName : std::string();
+  if (old.empty() || !co_await Rename(*profile, old + " the Bold") || !co_await Rename(*profile, old)) co_return false;
+  const std::string shown = profile->_infoPage && profile->_infoPage->_playerName ? profile->_infoPage->_playerName->Text() : "";
+  if (!co_await CloseProfile(std::move(profile))) co_return false;
+  core::Log::Info("[Demo] reach: the player renamed from the own profile's rename screen: " + old + " to " + old +
+                  " the Bold and back, the profile shows " + shown);
   co_return true;
 }
 

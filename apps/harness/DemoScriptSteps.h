@@ -156,4 +156,7 @@ inline platform::Task<bool> WaitUntil(std::function<bool()> done, std::string wh
   co_return co_await WaitFor(done, what.c_str(), {});
 }
 
+// Closes the screen `name` (when it is open) and waits until it is gone.
+platform::Task<bool> CloseShown(const char* name);
+
 }  // namespace client::detail_DemoScript

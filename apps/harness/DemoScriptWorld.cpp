@@ -5,17 +5,22 @@
 // is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
 // changed on its team screen, the player jumps to the free gold mine by its position typed into the
 // world screen's position box, the empty tile beside it opens the migration list (whose ways
-// refuse while a team is out) and sends the march order for a stronghold, and the mine shows its
+// refuse while a team is out), sends the march order for a stronghold and shows its district's
+// castle by the castle's name, and the mine shows its
 // reserve and its reward box; its collect button opens the march order for the collection, whose
 // confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
 // The commendation loop sends the slime den's conquest order, watches the den's fight shown on the
-// map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
+// map and sends its sweep, then sends castle 11's rally, sends a team to help the castle from its
+// assistance list, taps its repair,
 // enters the central castle from its detail and grants titles on its commendation screen: a player
 // found by name dragged onto a seat, a clan's members, the confirmation; last, clan Nine's castle's
 // attack asks first whether to take it for a while, as the clan holds all the castles its stage allows;
-// Dee's camp's attack order is confirmed (its shield checked first).
+// Dee's camp's attack order is confirmed (its shield checked first); the shut castle 31 shows its
+// countdown and its first occupation's rewards; the player's own stronghold, temporary camp and
+// gathering are tended from their details (team screen, migration list, team called home; the
+// migration held back by a team out, the camp given up; the gathering ended).
 // In that loop the main camp's normal migration puts the placement model under the camera (its
 // markers shown, its confirmation refused over the camp's own tile, the model dragged to another
 // tile) and is cancelled.
@@ -38,6 +43,7 @@
 #include "home/HomeTabWidget.h"
 #include "item/UnitItem.h"
 #include "mapscreens/SlgAssembleDialogs.h"
+#include "mapscreens/SlgAssitantDialog.h"
 #include "mapscreens/SlgCentralCastleDialog.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgCommendationMainDialog.h"
@@ -111,7 +117,12 @@ constexpr std::int32_t kRivalCastleTile = 393230;  // castle 21 (6, 14), held by
 constexpr std::int32_t kRivalCastleId = 21;
 constexpr std::int32_t kDeeCampTile = 65550;  // Dee's main camp (1, 14), clan Nine's, pushed at the world's entry
 constexpr std::int32_t kTeam = 1;
-constexpr std::int32_t kKeepTile = 9830550;  // castle 1001, the North keep (150, 150), held by clan Seven for a while
+constexpr std::int32_t kKeepTile = 9830550;       // castle 1001, the North keep (150, 150), held by clan Seven for a while
+constexpr std::int32_t kShutCastleTile = 524296;  // castle 31, the Grey tower (8, 8), shut for the first two hours
+constexpr std::int32_t kShutCastleId = 31;
+constexpr std::int32_t kOwnStrongholdTile = 196614;  // the player's stronghold (3, 6), pushed at the world's entry
+constexpr std::int32_t kOwnMineTile = 196611;        // the gold mine (3, 3) the player's second team gathers at
+constexpr std::int32_t kOwnTempCampTile = 196620;    // the player's temporary camp (3, 12), pushed at the world's entry
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -324,8 +335,18 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
   auto order = co_await WaitOrder("the stronghold's march order");
   if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
+  // The name of the castle whose district holds the tile: its tap takes the camera to the castle
+  // and closes the detail.
+  panel = co_await OpenEmpty(world, kEmptyTile);
+  if (!panel) co_return std::string();
+  const std::string castle = detail_DemoScript::Text(panel->_txtCastleName);
+  if (!detail_DemoScript::TapControl(panel->_txtCastleName, "the empty tile's castle name")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close after the castle name's tap"))
+    co_return std::string();
   co_return "the empty tile's (its migration list, " + std::to_string(refused) +
-      " ways refused while a team is out, its stronghold's march order sent)";
+      " ways refused while a team is out, its stronghold's march order sent, its district's castle \"" + castle +
+      "\" shown by its name)";
 }
 
 // Castle 1001, the North keep far off at 150:150, which the player's clan holds for a while: the
@@ -1179,17 +1200,39 @@ platform::Task<bool> DonateThenSearchFromRepair() {
   co_return co_await WaitFor([] { return Gone("SlgSearchDialog"); }, "the unit search to close");
 }
 
+// The castle's assistance list, opened by its button: its join button opens the assistance's march
+// order, confirmed for the team it shows, which closes the order and the tile detail; the list is
+// closed after. The team's index, or empty (with an Error line) when a step does not come.
+platform::Task<std::string> AssistFromList() {
+  std::shared_ptr<mapscreens::SlgAssitantDialog> list;
+  auto shown = [&list] { return (list = DemoScript::Visible<mapscreens::SlgAssitantDialog>("SlgAssitantDialog")) != nullptr; };
+  if (!co_await WaitFor(shown, "the castle's assistance")) co_return std::string();
+  if (!detail_DemoScript::Click(list->_joinBtn, "the assistance's join button")) co_return std::string();
+  auto order = co_await WaitOrder("the assistance's march order");
+  if (!order) co_return std::string();
+  const std::string team = order->_coachModel ? std::to_string(order->_coachModel->Index) : std::string("none");
+  if (!co_await ConfirmOrder(std::move(order), "the assistance's march order")) co_return std::string();
+  if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgAssitantDialog")) open->Close();
+  list.reset();
+  if (!co_await WaitFor([] { return Gone("SlgAssitantDialog"); }, "the assistance to close")) co_return std::string();
+  co_return team;
+}
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
   if (!co_await RallyOrderOn(*panel)) co_return std::string();
   panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
-  // The clan's own castle: its assistance button lists the teams stationed to help it, and its
-  // repair button opens the repair of its defence, which takes the detail's place (both closed;
-  // the castle tapped again).
+  // The clan's own castle: its assistance button lists the teams stationed to help it, whose join
+  // button sends a team of the player's to help it (the castle tapped again), and its repair button
+  // opens the repair of its defence, which takes the detail's place (closed; the castle tapped again).
   if (!detail_DemoScript::Click(panel->_btnAssistance, "the castle's assistance button")) co_return std::string();
-  if (!co_await ShownAndClosed("SlgAssitantDialog", "the castle's assistance")) co_return std::string();
+  panel = nullptr;
+  const std::string assist = co_await AssistFromList();
+  if (assist.empty()) co_return std::string();
+  panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnRepair, "the castle's repair button")) co_return std::string();
   if (!co_await DonateThenSearchFromRepair()) co_return std::string();
   if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to give way to its repair"))
@@ -1246,9 +1289,10 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await GiveCommendationReward()) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return "the rally's march order with its cost sent, the castle's assistance, a donation on its repair and its raiders row's "
-      "search on the monster kind, then " + std::to_string(players) +
-      " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
+  co_return "the rally's march order with its cost sent, the castle's assistance sent by team " + assist +
+      ", a donation on its repair and its raiders row's "
+      "search on the monster kind, then " +
+      std::to_string(players) + " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
       " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
 
@@ -1296,6 +1340,100 @@ platform::Task<std::string> AttackDeeCamp(worldmap::ISlgWorld& world) {
   auto order = co_await WaitOrder("the attack on Dee's camp's march order");
   if (!co_await ConfirmOrder(std::move(order), "the attack on Dee's camp's march order")) co_return std::string();
   co_return "Dee's main camp's attack order confirmed past its shield check";
+}
+
+// Castle 31, the Grey tower, which no clan has held yet and which opens two hours after the login:
+// its detail counts down to the opening and lists what the first occupation brings (the holders'
+// rewards and the participants'); a tap beside the panel closes it.
+platform::Task<std::string> VisitShutCastle(worldmap::ISlgWorld& world) {
+  std::function<bool(mapscreens::TileDetailCastlePanel&)> shut = [](mapscreens::TileDetailCastlePanel& panel) {
+    return panel._castleInfo && panel._castleInfo->CastleId == kShutCastleId;
+  };
+  mapscreens::TileDetailCastlePanel* panel =
+      co_await OpenPanel<mapscreens::TileDetailCastlePanel>(world, kShutCastleTile, "the shut Grey tower", shut);
+  if (!panel) co_return std::string();
+  const int holders = detail_DemoScript::ItemCellsShowing(panel->_awardList);
+  const int participants = detail_DemoScript::ItemCellsShowing(panel->_awardList2);
+  const std::string page = Page(panel->_state);
+  if (holders == 0 || participants == 0 || page != "0") {
+    core::Log::Error("[Demo] the shut Grey tower's detail shows page " + page + " with " + std::to_string(holders) +
+                     " holders' and " + std::to_string(participants) + " participants' rewards");
+    co_return std::string();
+  }
+  panel = nullptr;
+  if (auto detail = DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return std::string();
+  }
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the Grey tower's detail to close")) co_return std::string();
+  co_return "the shut Grey tower's countdown with its first occupation's rewards (" + std::to_string(holders) +
+      " for the holders, " + std::to_string(participants) + " for the participants)";
+}
+
+// The player's own stronghold: its detail's team button opens the team screen (closed), its migrate
+// button the migration list, which takes the detail's place (closed), and its back button calls the
+// stronghold's team home, which closes the detail; the stronghold is tapped again for each.
+platform::Task<std::string> TendOwnStronghold(worldmap::ISlgWorld& world) {
+  std::function<bool(mapscreens::TileDetailStrongholdUnitPanel&)> own;  // the tile's only stronghold: any panel of one
+  using Panel = mapscreens::TileDetailStrongholdUnitPanel;
+  Panel* panel = co_await OpenPanel<Panel>(world, kOwnStrongholdTile, "the own stronghold", own);
+  if (!panel || !detail_DemoScript::Click(panel->_btnInfo, "the own stronghold's team button")) co_return std::string();
+  panel = nullptr;
+  std::shared_ptr<modes::SlgGroupDialog> team;
+  auto teamShown = [&team] { return (team = DemoScript::Visible<modes::SlgGroupDialog>("SlgGroupDialog")) != nullptr; };
+  if (!co_await WaitFor(teamShown, "the team screen from the stronghold's team button")) co_return std::string();
+  team->Close();
+  team.reset();
+  if (!co_await WaitFor([] { return Gone("SlgGroupDialog") && Gone("SlgTileDetailDialog"); }, "the team screen to close"))
+    co_return std::string();
+  panel = co_await OpenPanel<Panel>(world, kOwnStrongholdTile, "the own stronghold", own);
+  if (!panel) co_return std::string();
+  if (!co_await TapAndClose(panel->_btnMigrate, "the own stronghold's migrate button", "SlgMigrateListDialog"))
+    co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the stronghold's detail to give way to the migration list"))
+    co_return std::string();
+  panel = co_await OpenPanel<Panel>(world, kOwnStrongholdTile, "the own stronghold", std::move(own));
+  if (!panel || !detail_DemoScript::Click(panel->_btnBack, "the own stronghold's back button")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the stronghold's detail to close after its back button"))
+    co_return std::string();
+  co_return "the own stronghold's team screen, its migration list and its team called home";
+}
+
+// The player's own temporary camp, built: its migrate button would move the main camp there, which
+// waits while a team is out of the camp (the second is on its way home: a tip, the detail stays); its
+// cancel button asks first and, confirmed, gives the camp up, which closes the detail.
+platform::Task<std::string> GiveUpOwnTempCamp(worldmap::ISlgWorld& world) {
+  using Panel = mapscreens::TileDetailTempCampUnitPanel;
+  Panel* panel = co_await OpenPanel<Panel>(world, kOwnTempCampTile, "the own temporary camp", nullptr);
+  if (!panel) co_return std::string();
+  const std::string built = Page(panel->_buildingState);
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the own temporary camp's migrate button")) co_return std::string();
+  co_await platform::DelayFrames(2);
+  panel = ShownPanel<Panel>(nullptr);
+  if (!panel) {
+    core::Log::Error("[Demo] the own temporary camp's migration went ahead with a team out of the camp");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnCancelMigrate, "the own temporary camp's cancel button")) co_return std::string();
+  panel = nullptr;
+  const std::optional<std::string> asked = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the cancel's question");
+  if (!asked) co_return std::string();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the given-up camp's detail to close"))
+    co_return std::string();
+  co_return "the own temporary camp (building page " + built + ") kept by its migration while a team is out, then given up";
+}
+
+// The gold mine the player's own march gathers at: its detail's cancel button ends the gathering,
+// which closes the detail.
+platform::Task<std::string> StopOwnGathering(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kOwnMineTile, "the gathered gold mine");
+  if (!panel) co_return std::string();
+  const std::string page = Page(panel->_state);
+  if (!detail_DemoScript::Click(panel->_btnCancel, "the gathering's cancel button")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the gold mine's detail to close")) co_return std::string();
+  co_return "the own gathering (page " + page + ") ended from its cancel button";
 }
 
 }  // namespace detail_DemoScriptWorld
@@ -1764,6 +1902,18 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string camp = co_await AttackDeeCamp(*opened.map);
   if (camp.empty()) co_return false;
   core::Log::Info("[Demo] reach: another clan's camp attacked from its tile detail: " + camp);
+  const std::string shut = co_await VisitShutCastle(*opened.map);
+  if (shut.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a castle not yet open shown from its tile: " + shut);
+  const std::string stronghold = co_await TendOwnStronghold(*opened.map);
+  if (stronghold.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the own stronghold's buttons tapped from its tile detail: " + stronghold);
+  const std::string given = co_await GiveUpOwnTempCamp(*opened.map);
+  if (given.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the own temporary camp tended from its tile detail: " + given);
+  const std::string gathering = co_await StopOwnGathering(*opened.map);
+  if (gathering.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the own gathering stopped from its gold mine's tile detail: " + gathering);
   std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }

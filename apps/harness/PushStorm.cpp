@@ -1020,6 +1020,22 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     tapOk();
     co_await BattleFrame(pushFrame);
   }
+  // A replay a push entered over the battle (a tower's rounds fetched one by one) that still waits
+  // for the server's frame of a round: the replay stays on its round until the answer comes, as
+  // the game does, and the battle's result stands closed under its screen. The local server answers
+  // no replay of a uid the storm made up, so the push took the game away from home.
+  if (!AtHome()) {
+    replay::CombatWorld* waiting = platform::Object::FindObjectOfType<replay::CombatWorld>(true);
+    if (waiting && waiting->State().Value() == replay::CombatState::Preparing &&
+        view::SceneHelper::HasScene(core::SceneType::Combat, true)) {
+      b.pushBattle = true;
+      std::fprintf(stderr,
+                   "[Storm] battle %d on map %d: a replay a push entered over it waits for the server's frame of its "
+                   "round; the result stands under it\n",
+                   b.number, b.map);
+      co_return;
+    }
+  }
   if (!AtHome()) {
     // The result screen that stays after its OK: what it had, for the fault's reading.
     core::GameAgentBase* agent = core::GameAgentBase::Default();

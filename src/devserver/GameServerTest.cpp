@@ -642,13 +642,15 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     std::uint32_t codeTime;
     bool accepted;
     std::size_t awards;
-    bool movesOn;  // the won chapter battle moves the player's section on
+    bool movesOn;   // the won chapter battle moves the player's section on
+    bool fifthWin;  // the session's first win completes the seven-day ranking's five-win quest
   };
   const Case cases[] = {
-      {"a won end", true, 95, true, 95, true, 1, true},
-      {"a lost end", false, 40, false, 40, true, 0, false},
-      {"a won end whose time was changed after the code", true, 20, true, 95, false, 0, false},
-      {"a lost end sent as won", true, 40, false, 40, false, 0, false},
+      {"a won end", true, 95, true, 95, true, 1, true, true},
+      {"a lost end", false, 40, false, 40, true, 0, false, false},
+      {"a won end whose time was changed after the code", true, 20, true, 95, false, 0, false, false},
+      {"a lost end sent as won", true, 40, false, 40, false, 0, false, false},
+      {"a second won end", true, 95, true, 95, true, 1, true, false},
   };
   for (const Case& c : cases) {
     peer->frames.clear();
@@ -664,7 +666,7 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     peer->Send(end);
     ASSERT_TRUE(Until([&] { return !peer->frames.empty(); })) << c.what;
     Settle();
-    ASSERT_EQ(peer->frames.size(), 1 + c.awards + (c.movesOn ? 1 : 0)) << c.what;
+    ASSERT_EQ(peer->frames.size(), 1 + c.awards + (c.movesOn ? 1 : 0) + (c.fifthWin ? 1 : 0)) << c.what;
     const auto notify = peer->At<pbproto::BattleEndNotify>(0);
     EXPECT_EQ(notify.IsSuccess, c.accepted) << c.what;
     EXPECT_EQ(notify.endType(),
@@ -682,6 +684,11 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     const auto progress = peer->At<pbproto::PlayerInfoNotify>(2);
     ASSERT_TRUE(progress.playerInfo) << c.what;
     EXPECT_EQ(progress.playerInfo->sectionID, 103) << c.what;
+    if (!c.fifthWin) continue;
+    const auto quests = peer->At<pbproto::QuestNotify>(3);
+    ASSERT_EQ(quests.infoList.size(), 1u) << c.what;
+    EXPECT_EQ(quests.infoList[0].QuestID, 7012) << c.what;
+    EXPECT_EQ(quests.infoList[0].State, pbproto::QuestStateType::QuestStateComplete) << c.what;
   }
 }
 

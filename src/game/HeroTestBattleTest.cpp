@@ -140,8 +140,8 @@ TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartDa
   EXPECT_EQ(world.battleParam1, 101);
   EXPECT_EQ(world.map.mapId, 101);
   EXPECT_FLOAT_EQ(world.map.duration, 120.0f);
-  EXPECT_EQ(world.map.skillList, (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119,
-                                                            9121, 12004, 3105, 91101}))
+  EXPECT_EQ(world.map.skillList, (std::vector<std::int32_t>{1001, 1002, 1004, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115,
+                                                            9119, 9121, 12004, 3105, 91101}))
       << "the tested hero's skills";
   EXPECT_NE(std::find(world.map.heroBuffList.begin(), world.map.heroBuffList.end(), 3002), world.map.heroBuffList.end());
 

@@ -256,9 +256,9 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
 }
 
 TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
-  EXPECT_EQ(
-      RegistryTablesIds(tables->GetHeroSkills(7)),
-      (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetHeroSkills(7)),
+            (std::vector<std::int32_t>{1001, 1002, 1004, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105,
+                                       91101}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1001)), (std::vector<std::int32_t>{3001, 3003}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));

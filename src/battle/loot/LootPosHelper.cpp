@@ -151,38 +151,6 @@ std::vector<platform::Vector3> LootPosHelper::GetPos(BattleWorld& world, platfor
   return points;
 }
 
-std::vector<platform::Vector3> LootPosHelper::GetPos2(BattleWorld& world, platform::Vector3 circleCenter, float radius,
-                                                      float spacing, platform::Vector3 limit, std::int32_t needNum) {
-  std::vector<platform::Vector3> points;
-  const float r = radius + 1;
-  const float step = 2 * spacing;
-  // A step of 0 (or a grid too fine to hold) would never end.
-  if (!(step > 0) || !std::isfinite(step) || !std::isfinite(r) || r / step > 1024.0f) {
-    core::Log::Error("[LootPosHelper] GetPos2: radius " + std::to_string(radius) + " and spacing " + std::to_string(spacing) +
-                     " make no grid");
-    return points;
-  }
-  if (needNum <= 0 || r < 0) return points;
-  IRandomSource& random = world.EngineRandom();
-  const auto cells = static_cast<std::int32_t>(std::floor(2 * r / step)) + 1;
-  for (std::int32_t i = 0; i < cells; ++i) {
-    const float x = -r + static_cast<float>(i) * step;
-    for (std::int32_t k = 0; k < cells; ++k) {
-      const float y = -r + static_cast<float>(k) * step;
-      if (x * x + y * y > r * r) continue;
-      platform::Vector3 offset(x, y, 0);
-      if (y < limit.y) {
-        offset.x = random.Range(-r, r);
-        offset.y = limit.y;
-      }
-      points.emplace_back(circleCenter.x + offset.x, circleCenter.y + offset.y, circleCenter.z);
-    }
-  }
-  Shuffle(world, points);
-  if (points.size() > static_cast<std::size_t>(needNum)) points.resize(static_cast<std::size_t>(needNum));
-  return points;
-}
-
 template <class T>
 void LootPosHelper::Shuffle(BattleWorld& world, std::vector<T>& list) {
   if (list.size() < 2) return;

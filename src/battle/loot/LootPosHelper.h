@@ -32,11 +32,6 @@ class LootPosHelper {
   // DropModifyLimitY above `limit` (`spacing` is not used).
   static std::vector<platform::Vector3> GetPos(BattleWorld& world, platform::Vector3 circleCenter, float radius, float spacing,
                                                platform::Vector3 limit, std::int32_t needNum);
-  // At most `needNum` points of a grid of step 2 x `spacing` over the disc of
-  // radius + 1, in random order; a point below `limit.y` (as an offset) moves
-  // to that height at a random x offset. None for a spacing that is not above 0.
-  static std::vector<platform::Vector3> GetPos2(BattleWorld& world, platform::Vector3 circleCenter, float radius, float spacing,
-                                                platform::Vector3 limit, std::int32_t needNum);
   template <class T>
   static void Shuffle(BattleWorld& world, std::vector<T>& list);
 

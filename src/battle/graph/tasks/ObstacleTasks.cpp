@@ -5,6 +5,7 @@
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "battle/graph/tasks/TaskFrame.h"
+#include "battle/units/MoveHelper.h"
 
 namespace battle::tasks {
 
@@ -19,8 +20,7 @@ class DoCheckObs final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     if (Actor* unit = TaskActor(TaskWorld(*this), inUID.value())) {
-      unit->checkObstacle.id = inCheckObsID.value();
-      unit->checkObstacle.flag = unit->IsEnemy() ? inFlag.value() : 0;
+      MoveHelper::SetCheckObs(*unit, inCheckObsID.value(), unit->IsEnemy() ? inFlag.value() : 0);
     }
     EndAction();
   }
