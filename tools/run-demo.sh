@@ -439,6 +439,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "halidom 1 engraved by the advanced engraving after the warning about halidom 2's unsaved engraving (given up) and its question: 2 attributes rolled, then given up" \
   "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
+  "hero h5's star-up page showed its same-race card (1 of race 4 at star 6), whose choice offered 0 heroes" \
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "student energy added from the students' screen" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \

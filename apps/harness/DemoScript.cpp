@@ -520,6 +520,7 @@ platform::Task<> DemoScript::Run() {
         {"CollectFromResources", &CollectFromResources},
         {"RiseStarWithSameHero", &RiseStarWithSameHero},
         {"GradeUpCappedHero", &GradeUpCappedHero},
+        {"ShowSameRaceCard", &ShowSameRaceCard},
         {"LoseConnection", &LoseConnection},
         {"OpenServicesFromSettings", &OpenServicesFromSettings},
         {"DressProfile", &DressProfile},

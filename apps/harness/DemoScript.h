@@ -533,6 +533,10 @@ class DemoScript {
   // the next grade unlocks from its cell and closes it, taps the grade-up button, waits for h3 at
   // grade 1, opens the unlocked skill's detail from the grade-up result, closes both and goes home.
   static platform::Task<bool> GradeUpCappedHero();
+  // At home, after the same-hero move: opens h5's star-up tab (star 6), whose next star asks a hero of
+  // its race at star 6, taps that card, whose choice opens on the race's heroes (none spare), closes
+  // the choice by a tap beside it and goes back home.
+  static platform::Task<bool> ShowSameRaceCard();
   // At home: opens the quest screen on its daily tab, logs its rows, taps the claim button of the
   // first complete quest, waits for the server's push that marks it claimed, logs the rows again
   // and goes back home.

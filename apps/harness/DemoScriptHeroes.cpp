@@ -265,6 +265,32 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
     core::Log::Info("[Demo] tap the hero break screen's race tab " + std::to_string(tab) + (taken ? "" : " (not taken)"));
     co_await platform::Yield();
   }
+  // A candidate another mode holds (a team of the trial tower, the arena, ...): its tap asks first,
+  // and the question's OK picks it; the screen's clear button puts it back.
+  int held = -1;
+  for (std::size_t i = 0; i < breaker->_dataList.size() && held < 0; ++i) {
+    const hero::HeroBreakDialog::Data& d = breaker->_dataList[i];
+    if (!d.IsHero) continue;
+    for (pbproto::HeroHeldFlag flag : {pbproto::HeroHeldFlag::AltarCell, pbproto::HeroHeldFlag::Trail,
+                                       pbproto::HeroHeldFlag::Arena, pbproto::HeroHeldFlag::Champ, pbproto::HeroHeldFlag::Lode}) {
+      if (hero::HomeHeroHelper::IsHeldBy(d.heroWrapInfo, flag)) held = static_cast<int>(i);
+    }
+  }
+  if (!Shows(held >= 0, "a break candidate another mode holds")) co_return false;
+  const std::string heldUid = breaker->_dataList[static_cast<std::size_t>(held)].UID();
+  breaker->_listHero->ScrollToView(held);
+  co_await platform::Yield();
+  platform::GObject* heldCell = breaker->_listHero->GetItemAt(held);
+  const bool asked = heldCell && heldCell->FireClick();
+  core::Log::Info("[Demo] tap the held break candidate " + heldUid + (asked ? "" : " (not taken)"));
+  if (!asked) co_return false;
+  if (!co_await ConfirmBox("MsgDialog", "the held candidate's question")) co_return false;
+  if (!co_await WaitFor([&] { return breaker->_selectUIDs.size() == 1 && breaker->_selectUIDs.front() == heldUid; },
+                        "the held candidate picked"))
+    co_return false;
+  if (!Click(breaker->_quitBtn, "the hero break screen's clear button") ||
+      !Shows(breaker->_selectUIDs.empty(), "the picks cleared"))
+    co_return false;
   int index = -1;
   for (std::size_t i = 0; i < breaker->_dataList.size(); ++i) {
     if (breaker->_dataList[i].IsHero && breaker->_dataList[i].UID() == kHero) index = static_cast<int>(i);
@@ -281,7 +307,8 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   const auto gone = [agent] { return hero::HomeHeroHelper::GetHeroInfo(*agent, kHero) == nullptr; };
   if (!co_await WaitFor(gone, "the broken hero's record gone")) co_return false;
   core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " broken from the hero bag's break screen, " +
-                  std::to_string(returns) + " returns shown");
+                  std::to_string(returns) + " returns shown; the held candidate " + heldUid +
+                  " picked on its question's OK and cleared");
   breaker->Close();
   breaker.reset();
   bag.reset();
@@ -574,6 +601,48 @@ platform::Task<bool> DemoScript::RiseStarWithSameHero() {
   tabs.reset();
   CloseHeroBagScreens();
   std::vector<std::string> left{"HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1", "RoleUpStarResultDialog"};
+  co_return co_await WaitHome(std::move(left), "the star-up page");
+}
+
+platform::Task<bool> DemoScript::ShowSameRaceCard() {
+  using namespace detail_DemoScript;
+  // h5 (hero 9, race 4) stands at star 6 after the same-hero move; its next star asks one hero of its
+  // race at star 6, which the account lacks: the card shows unfilled and its choice offers nobody.
+  constexpr const char* kHero = "h5";
+  auto tabs = co_await OpenStarUpTab(kHero);
+  if (!tabs) co_return false;
+  const auto carded = [](const hero::HeroStarUpDialog& d) {
+    if (!d._starUp || d._starUp->HeroUID() != kHero || !d._starUp->Content() || !d._starUp->Content()->Visible()) return false;
+    const auto& cards = d._starUp->_cardList;
+    return !cards.empty() && cards.front().source == hero::StarRiseSource::SameRare && d._starUp->_roleList &&
+           d._starUp->_roleList->NumChildren() > 0;
+  };
+  auto star = co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the star-up page's same-race card", carded);
+  if (!star) co_return false;
+  hero::StarUpPage* page = star->_starUp.get();
+  const hero::StarRiseCard card = page->_cardList.front();
+  platform::GObject* cell = page->_roleList->GetChildAt(0);
+  const bool opened = cell && cell->FireClick();
+  core::Log::Info(std::string("[Demo] tap the star-up page's same-race card") + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  const auto sameRace = [](const hero::HeroSelectDialog& d) { return d._source == hero::HeroSelectDialog::Source::SameRare; };
+  auto choice = co_await WaitVisible<hero::HeroSelectDialog>("HeroSelectDialog", "the same-race material choice", sameRace);
+  if (!choice) co_return false;
+  const std::size_t offered = choice->_dataList.size();
+  const std::int32_t race = choice->_rare;
+  if (!TapMaskUnder(*choice, "the same-race material choice")) co_return false;
+  choice.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("HeroSelectDialog"); },
+                        "the same-race material choice closed"))
+    co_return false;
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + "'s star-up page showed its same-race card (" +
+                  std::to_string(card.num) + " of race " + std::to_string(race) + " at star " + std::to_string(card.star) +
+                  "), whose choice offered " + std::to_string(offered) + " heroes");
+  star->Close();
+  star.reset();
+  tabs.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"HeroSelectDialog", "HeroStarUpDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
   co_return co_await WaitHome(std::move(left), "the star-up page");
 }
 

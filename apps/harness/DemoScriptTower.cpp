@@ -2,9 +2,10 @@
 // offers the floor's award on its award button, which the tour claims (the server counts the
 // award taken and shows its items); the award button then opens the awards' list, closed by its
 // back button; the auto-challenge button is switched on and confirmed on its question, its
-// countdown fires the next floor, whose skip offer the automatic mode takes, and the OK on the
-// skip's result breaks the automatic mode; switched on again, a finger on the screen beside the
-// button switches it off before its countdown ends.
+// countdown fires the next floor, whose skip offer the automatic mode takes; the skip's result
+// closes by itself and the climb, with no heart left, buys one and switches itself off when its
+// countdown ends with none; switched on again, a finger on the screen beside the button switches
+// it off before its countdown ends.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -133,15 +134,21 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
                           "the skipped floor's result"))
     co_return false;
   const std::size_t skipAwards = result->ItemDatas().size();
-  // The player's OK on the result breaks the automatic mode.
-  if (!Click(result->_okBtn, "OK on the skipped floor's result")) co_return false;
+  // In the automatic mode the result closes by itself after its delay and the climb goes on: with no
+  // heart left it buys one before its next challenge (the consume request, which no script answers),
+  // and when its countdown ends with still no heart it switches itself off ("AutoBattleTurnOff").
   result.reset();
-  const auto backOff = [] {
-    modes::TowerData* data = modes::TowerHelper::Data();
-    return data && !data->autoChallenge && !ui::UIDialogManager::Instance().GetDialog("GameOverDialog") &&
+  const auto goesOn = [on] {
+    return on() && !ui::UIDialogManager::Instance().GetDialog("GameOverDialog") &&
            Visible<modes::TowerDialog>("TowerDialog") != nullptr;
   };
-  if (!co_await WaitUntil(backOff, "the trial tower's screen, the automatic mode broken by the result's OK")) co_return false;
+  if (!co_await WaitUntil(goesOn, "the skipped floor's result closed by itself, the climb still on")) co_return false;
+  const auto backOff = [&tower] {
+    modes::TowerData* data = modes::TowerHelper::Data();
+    return data && !data->autoChallenge && tower->_btnAuto && !tower->_btnAuto->Selected() &&
+           Visible<modes::TowerDialog>("TowerDialog") != nullptr;
+  };
+  if (!co_await WaitUntil(backOff, "the climb switched off by its countdown with no heart")) co_return false;
   // Switched on again with no heart left (the skip took the last): the automatic mode asks to buy one
   // (the consume request), then a finger beside the button breaks it before its countdown ends.
   const std::int32_t heartsLeft = modes::TowerHelper::GetHeartNum();
@@ -202,13 +209,15 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
           },
           "the trial tower's screen after the refused fight"))
     co_return false;
-  core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
-                  " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " +
-                  std::to_string(rows) + " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " +
-                  std::to_string(floorSkipped) + " skipped by it (" + std::to_string(skipAwards) +
-                  " awards shown), broken by the result's OK, then on again with " + std::to_string(heartsLeft) +
-                  " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined, its "
-                  "line-up's fight refused with no heart");
+  core::Log::Info(
+      "[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) + " claimed from the award button" +
+      (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " + std::to_string(rows) +
+      " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " + std::to_string(floorSkipped) +
+      " skipped by it (" + std::to_string(skipAwards) +
+      " awards shown), its result closed by itself and the climb off at its countdown with no heart, then on again with " +
+      std::to_string(heartsLeft) +
+      " hearts left (a heart's purchase sent) and broken by a touch, refused with the purchase declined, its "
+      "line-up's fight refused with no heart");
   co_return true;
 }
 
