@@ -431,6 +431,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
   "artifact of h1 awakened to its step's top from the awakening screen, the breakthrough offered" \
+  "artifact of h7 at star 10 shown on its stage page" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
   "the Ember Coat's adult model tapped, its tap effect" \
   "hero h1's skin screen showed the Ash Coat, its activation short of shards opened their sources" \

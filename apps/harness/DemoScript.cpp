@@ -503,6 +503,7 @@ platform::Task<> DemoScript::Run() {
         {"ArrangeArtifactContract", &ArrangeArtifactContract},
         {"AppointContractCaptain", &AppointContractCaptain},
         {"AwakenArtifact", &AwakenArtifact},
+        {"ShowArtifactStageSkills", &ShowArtifactStageSkills},
         {"EngraveHalidomAdvanced", &EngraveHalidomAdvanced},
         {"SmeltForgeStones", &SmeltForgeStones},
         {"BondSpareHeroes", &BondSpareHeroes},

@@ -775,6 +775,9 @@ class DemoScript {
   // Hero h1's artifact awakened from its awakening screen to its step's top, the breakthrough offered,
   // then reset from the reset's box (DemoScriptArtifactAwake.cpp).
   static platform::Task<bool> AwakenArtifact();
+  // Hero h7's artifact at star 10 on its star screen's stage page: its skill's tip, the slot
+  // cleaned and a skill chosen from the empty slot's offer (DemoScriptArtifactAwake.cpp).
+  static platform::Task<bool> ShowArtifactStageSkills();
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();
