@@ -413,6 +413,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero card 7101 picked from the selection box 2002" \
   "selection box choices tapped in their use dialogs: the relic piece box's first relic opened RelicDetailDialog" \
   "time gift 2005 claimed from the bag's use dialog: day 2 of the days shown as 2,1,1" \
+  "time gift 2005's use dialog listed 3 days, the first day's item tip opened" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
   "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \

@@ -484,6 +484,7 @@ platform::Task<> DemoScript::Run() {
         {"TapSelectBoxChoices", &TapSelectBoxChoices},
         {"PickFromSelectBox", &PickFromSelectBox},
         {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
+        {"TapTimeGiftDay", &TapTimeGiftDay},
         {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
         {"PlayBagPages", &PlayBagPages},
         {"ComposeAndDecomposeJewels", &ComposeAndDecomposeJewels},

@@ -778,6 +778,9 @@ class DemoScript {
   // Hero h7's artifact at star 10 on its star screen's stage page: its skill's tip, the slot
   // cleaned and a skill chosen from the empty slot's offer (DemoScriptArtifactAwake.cpp).
   static platform::Task<bool> ShowArtifactStageSkills();
+  // From the bag on the base screen: the Week Gift's use dialog lists its days, and the first
+  // day's tap opens the tip of its item (DemoScriptItems.cpp).
+  static platform::Task<bool> TapTimeGiftDay();
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();
