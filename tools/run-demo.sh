@@ -429,6 +429,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "equipment e2 awakened from its awakening screen: step 1, 4 essences to step 1 level 1, then 4 essences to step 2 level 0" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
+  "pet p1 of h1 opened from the hero detail's pet slot" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
   "artifact of h1 awakened to its step's top from the awakening screen, the breakthrough offered" \

@@ -500,6 +500,7 @@ platform::Task<> DemoScript::Run() {
         {"EnchantWornEquipment", &EnchantWornEquipment},
         {"ForgeWornEquipment", &ForgeWornEquipment},
         {"AwakenWornEquipment", &AwakenWornEquipment},
+        {"OpenWornPetFromHeroDetail", &OpenWornPetFromHeroDetail},
         {"TrainPet", &TrainPet},
         {"ArrangeArtifactContract", &ArrangeArtifactContract},
         {"AppointContractCaptain", &AppointContractCaptain},
