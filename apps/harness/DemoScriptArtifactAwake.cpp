@@ -65,6 +65,25 @@ platform::GObject* StageCell(const gear::HeroArtifactRiseDialog& d) {
   return d._skilllist && d._skilllist->NumItems() > 0 ? d._skilllist->GetItemAt(0) : nullptr;
 }
 
+// As the player reaches an artifact's star screen: the hero bag, the hero's cell, its detail's
+// artifact tab and the artifact screen's star button; the artifact screen, or null (logged).
+platform::Task<std::shared_ptr<gear::HeroArtifactDialog>> OpenArtifactStarScreen(const char* heroUid) {
+  using detail_DemoScript::Click;
+  if (!co_await detail_DemoScript::TapHeroInBag(heroUid)) co_return nullptr;
+  const auto tabbed = [](const hero::HeroDetailTabWidget& t) { return Shown(t.artifact) != nullptr; };
+  auto tabs = co_await detail_DemoScript::WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget",
+                                                                                 "the hero detail's artifact tab", tabbed);
+  if (!tabs || !Click(Shown(tabs->artifact), "the hero detail's artifact tab")) co_return nullptr;
+  const auto starButton = [](const gear::HeroArtifactDialog& d) {
+    return Shown(d._starupBtn) ? Shown(d._starupBtn) : Shown(d._changeBtn);
+  };
+  auto artifact = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactDialog>(
+      "HeroArtifactDialog", "the artifact screen's star button",
+      [&](const gear::HeroArtifactDialog& d) { return starButton(d) != nullptr; });
+  if (!artifact || !Click(starButton(*artifact), "the artifact screen's star button")) co_return nullptr;
+  co_return artifact;
+}
+
 }  // namespace detail_DemoScriptArtifactAwake
 
 platform::Task<bool> DemoScript::AwakenArtifact() {
@@ -72,18 +91,8 @@ platform::Task<bool> DemoScript::AwakenArtifact() {
   using detail_DemoScript::Click;
   using detail_DemoScript::PageOf;
   using detail_DemoScript::WaitUntil;
-  if (!co_await detail_DemoScript::TapHeroInBag(kHero)) co_return false;
-  const auto tabbed = [](const hero::HeroDetailTabWidget& t) { return Shown(t.artifact) != nullptr; };
-  auto tabs = co_await detail_DemoScript::WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget",
-                                                                                 "the hero detail's artifact tab", tabbed);
-  if (!tabs || !Click(Shown(tabs->artifact), "the hero detail's artifact tab")) co_return false;
-  const auto starButton = [](const gear::HeroArtifactDialog& d) {
-    return Shown(d._starupBtn) ? Shown(d._starupBtn) : Shown(d._changeBtn);
-  };
-  auto artifact = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactDialog>(
-      "HeroArtifactDialog", "the artifact screen's star button",
-      [&](const gear::HeroArtifactDialog& d) { return starButton(d) != nullptr; });
-  if (!artifact || !Click(starButton(*artifact), "the artifact screen's star button")) co_return false;
+  auto artifact = co_await OpenArtifactStarScreen(kHero);
+  if (!artifact) co_return false;
   const auto awakeShown = [](const gear::HeroArtifactRiseDialog& d) { return Shown(d._btnAwake) != nullptr; };
   auto rise = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactRiseDialog>(
       "HeroArtifactRiseDialog", "the artifact star screen's awaken button", awakeShown);
@@ -126,7 +135,6 @@ platform::Task<bool> DemoScript::AwakenArtifact() {
   rise.reset();
   artifact->Close();
   artifact.reset();
-  tabs.reset();
   detail_DemoScript::CloseHeroBagScreens();
   std::vector<std::string> left{"ArtifactAwakeDialog", "HeroArtifactRiseDialog", "HeroArtifactDialog",
                                 "HeroDetailTabWidget", "HeroBagDialog1",         "MsgDialog"};
@@ -137,18 +145,8 @@ platform::Task<bool> DemoScript::ShowArtifactStageSkills() {
   using namespace detail_DemoScriptArtifactAwake;
   using detail_DemoScript::Click;
   using detail_DemoScript::WaitUntil;
-  if (!co_await detail_DemoScript::TapHeroInBag(kStageHero)) co_return false;
-  const auto tabbed = [](const hero::HeroDetailTabWidget& t) { return Shown(t.artifact) != nullptr; };
-  auto tabs = co_await detail_DemoScript::WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget",
-                                                                                 "the hero detail's artifact tab", tabbed);
-  if (!tabs || !Click(Shown(tabs->artifact), "the hero detail's artifact tab")) co_return false;
-  const auto starButton = [](const gear::HeroArtifactDialog& d) {
-    return Shown(d._starupBtn) ? Shown(d._starupBtn) : Shown(d._changeBtn);
-  };
-  auto artifact = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactDialog>(
-      "HeroArtifactDialog", "the artifact screen's star button",
-      [&](const gear::HeroArtifactDialog& d) { return starButton(d) != nullptr; });
-  if (!artifact || !Click(starButton(*artifact), "the artifact screen's star button")) co_return false;
+  auto artifact = co_await OpenArtifactStarScreen(kStageHero);
+  if (!artifact) co_return false;
   const auto stagePage = [](const gear::HeroArtifactRiseDialog& d) {
     return d._hero && d._hero->HeroUid == kStageHero && d._states == 2 && StageCell(d) != nullptr;
   };
@@ -193,7 +191,6 @@ platform::Task<bool> DemoScript::ShowArtifactStageSkills() {
   rise.reset();
   artifact->Close();
   artifact.reset();
-  tabs.reset();
   detail_DemoScript::CloseHeroBagScreens();
   std::vector<std::string> left{"Unit_ArtifacSkill", "HeroArtifactRiseDialog", "HeroArtifactDialog", "HeroDetailTabWidget",
                                 "HeroBagDialog1"};
