@@ -11,6 +11,7 @@
 #include "config/SystemUnlockID.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
+#include "item/ItemDetailTipDialog.h"
 #include "item/ItemUseDialog.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
@@ -35,17 +36,14 @@ platform::Task<bool> DemoScript::TapTimeGiftDay() {
   const int contents = use->_list3->NumItems();
   if (!TapControl(use->_list3->GetItemAt(0), "the time gift's first day")) co_return false;
   auto& dialogs = ui::UIDialogManager::Instance();
-  std::string tipName;
-  const auto tipped = [&] {
-    for (const char* name : {"ItemDetailTipDialog", "ItemTipDialog"}) {
-      if (dialogs.GetDialog(name)) tipName = name;
-    }
-    return !tipName.empty();
-  };
-  if (!co_await WaitFor(tipped, "the first day's item tip")) co_return false;
+  auto tip = co_await WaitVisible<item::ItemDetailTipDialog>("ItemDetailTipDialog", "the first day's item tip");
+  if (!tip) co_return false;
   core::Log::Info("[Demo] reach: time gift " + std::to_string(kBox) + "'s use dialog listed " + std::to_string(contents) +
-                  " days, the first day's item tip opened (" + tipName + ")");
-  if (auto tip = dialogs.GetDialog(tipName)) tip->Close();
+                  " days, the first day's item tip opened (ItemDetailTipDialog)");
+  // The tip closes at a tap beside it.
+  if (!TapMaskUnder(*tip, "the item tip")) co_return false;
+  tip.reset();
+  if (!co_await WaitFor([&] { return !dialogs.GetDialog("ItemDetailTipDialog"); }, "the item tip to close")) co_return false;
   use->Close();
   use.reset();
   bag->DoClose();
@@ -54,7 +52,7 @@ platform::Task<bool> DemoScript::TapTimeGiftDay() {
   if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "ItemTipDialog", "SLBDialog"};
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
   co_return co_await WaitHome(std::move(gone), "the time gift's days");
 }
 
