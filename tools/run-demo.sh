@@ -415,6 +415,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero card 7101 picked from the selection box 2002" \
   "selection box choices tapped in their use dialogs: the relic piece box's first relic opened RelicDetailDialog" \
   "time gift 2005 claimed from the bag's use dialog: day 2 of the days shown as 2,1,1" \
+  "time gift 2005's use dialog listed 3 days, the first day's item tip opened" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
   "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \
@@ -430,9 +431,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "equipment e2 awakened from its awakening screen: step 1, 4 essences to step 1 level 1, then 4 essences to step 2 level 0" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
+  "pet p1 of h1 opened from the hero detail's pet slot" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
   "artifact of h1 awakened to its step's top from the awakening screen, the breakthrough offered" \
+  "artifact of h7 at star 10 shown on its stage page" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
   "the Ember Coat's adult model tapped, its tap effect" \
   "hero h1's skin screen showed the Ash Coat, its activation short of shards opened their sources" \

@@ -803,6 +803,15 @@ class DemoScript {
   // Hero h1's artifact awakened from its awakening screen to its step's top, the breakthrough offered,
   // then reset from the reset's box (DemoScriptArtifactAwake.cpp).
   static platform::Task<bool> AwakenArtifact();
+  // Hero h7's artifact at star 10 on its star screen's stage page: its skill's tip, the slot
+  // cleaned and a skill chosen from the empty slot's offer (DemoScriptArtifactAwake.cpp).
+  static platform::Task<bool> ShowArtifactStageSkills();
+  // Hero h1's worn pet from its detail's pet slot: the pet's info, its train button and the
+  // training screen's empty skill slot, which opens the awakening (DemoScriptGear.cpp).
+  static platform::Task<bool> OpenWornPetFromHeroDetail();
+  // From the bag on the base screen: the Week Gift's use dialog lists its days, and the first
+  // day's tap opens the tip of its item (DemoScriptItems.cpp).
+  static platform::Task<bool> TapTimeGiftDay();
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();

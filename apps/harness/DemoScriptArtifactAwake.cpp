@@ -4,6 +4,10 @@
 // them, so the screen offers the breakthrough with its cost, which the same button then makes. The
 // reset button asks first; its OK sends the reset (the first is free), and the server's answer takes
 // the awakening back to nothing.
+// The artifact stage: hero h7's artifact stands at star 10, the season's top, so its star screen
+// shows the stage page with the stage's skill slot. A tap on the chosen skill shows its tip; the
+// clean button clears the slot (the server's answer), a tap on the empty slot asks for the offer,
+// and the skill choice's entry sends the chosen skill, which the answer puts in the slot.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +20,14 @@
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/ArtifactAwakeDialog.h"
+#include "gear/artifacts/ui/ArtifactSkillWidgets.h"
 #include "gear/artifacts/ui/HeroArtifactDialog.h"
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
+#include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "net/messages/artifact.pb.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "widget/ButtonWithRedDot.h"
 
@@ -42,6 +49,41 @@ bool Awakened() {
   return agent && gear::ArtifactAwakeHelper::CheckAwakeArtifactHaveLevel(*agent, kHero);
 }
 
+constexpr const char* kStageHero = "h7";  // hero 9, whose artifact stands at star 10
+
+// The skill in slot 0 of the artifact that the stage screen holds, 0 for none.
+std::int32_t StageSkill(const gear::HeroArtifactRiseDialog& d) {
+  if (!d._equipInfo) return 0;
+  for (const auto& skill : d._equipInfo->Skills) {
+    if (skill.Index == 0) return skill.SkillID;
+  }
+  return 0;
+}
+
+// The stage page's first skill cell, once the list shows it.
+platform::GObject* StageCell(const gear::HeroArtifactRiseDialog& d) {
+  return d._skilllist && d._skilllist->NumItems() > 0 ? d._skilllist->GetItemAt(0) : nullptr;
+}
+
+// As the player reaches an artifact's star screen: the hero bag, the hero's cell, its detail's
+// artifact tab and the artifact screen's star button; the artifact screen, or null (logged).
+platform::Task<std::shared_ptr<gear::HeroArtifactDialog>> OpenArtifactStarScreen(const char* heroUid) {
+  using detail_DemoScript::Click;
+  if (!co_await detail_DemoScript::TapHeroInBag(heroUid)) co_return nullptr;
+  const auto tabbed = [](const hero::HeroDetailTabWidget& t) { return Shown(t.artifact) != nullptr; };
+  auto tabs = co_await detail_DemoScript::WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget",
+                                                                                 "the hero detail's artifact tab", tabbed);
+  if (!tabs || !Click(Shown(tabs->artifact), "the hero detail's artifact tab")) co_return nullptr;
+  const auto starButton = [](const gear::HeroArtifactDialog& d) {
+    return Shown(d._starupBtn) ? Shown(d._starupBtn) : Shown(d._changeBtn);
+  };
+  auto artifact = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactDialog>(
+      "HeroArtifactDialog", "the artifact screen's star button",
+      [&](const gear::HeroArtifactDialog& d) { return starButton(d) != nullptr; });
+  if (!artifact || !Click(starButton(*artifact), "the artifact screen's star button")) co_return nullptr;
+  co_return artifact;
+}
+
 }  // namespace detail_DemoScriptArtifactAwake
 
 platform::Task<bool> DemoScript::AwakenArtifact() {
@@ -49,18 +91,8 @@ platform::Task<bool> DemoScript::AwakenArtifact() {
   using detail_DemoScript::Click;
   using detail_DemoScript::PageOf;
   using detail_DemoScript::WaitUntil;
-  if (!co_await detail_DemoScript::TapHeroInBag(kHero)) co_return false;
-  const auto tabbed = [](const hero::HeroDetailTabWidget& t) { return Shown(t.artifact) != nullptr; };
-  auto tabs = co_await detail_DemoScript::WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget",
-                                                                                 "the hero detail's artifact tab", tabbed);
-  if (!tabs || !Click(Shown(tabs->artifact), "the hero detail's artifact tab")) co_return false;
-  const auto starButton = [](const gear::HeroArtifactDialog& d) {
-    return Shown(d._starupBtn) ? Shown(d._starupBtn) : Shown(d._changeBtn);
-  };
-  auto artifact = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactDialog>(
-      "HeroArtifactDialog", "the artifact screen's star button",
-      [&](const gear::HeroArtifactDialog& d) { return starButton(d) != nullptr; });
-  if (!artifact || !Click(starButton(*artifact), "the artifact screen's star button")) co_return false;
+  auto artifact = co_await OpenArtifactStarScreen(kHero);
+  if (!artifact) co_return false;
   const auto awakeShown = [](const gear::HeroArtifactRiseDialog& d) { return Shown(d._btnAwake) != nullptr; };
   auto rise = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactRiseDialog>(
       "HeroArtifactRiseDialog", "the artifact star screen's awaken button", awakeShown);
@@ -103,11 +135,66 @@ platform::Task<bool> DemoScript::AwakenArtifact() {
   rise.reset();
   artifact->Close();
   artifact.reset();
-  tabs.reset();
   detail_DemoScript::CloseHeroBagScreens();
   std::vector<std::string> left{"ArtifactAwakeDialog", "HeroArtifactRiseDialog", "HeroArtifactDialog",
                                 "HeroDetailTabWidget", "HeroBagDialog1",         "MsgDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(left), "the artifact awakening");
+}
+
+platform::Task<bool> DemoScript::ShowArtifactStageSkills() {
+  using namespace detail_DemoScriptArtifactAwake;
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitUntil;
+  auto artifact = co_await OpenArtifactStarScreen(kStageHero);
+  if (!artifact) co_return false;
+  const auto stagePage = [](const gear::HeroArtifactRiseDialog& d) {
+    return d._hero && d._hero->HeroUid == kStageHero && d._states == 2 && StageCell(d) != nullptr;
+  };
+  auto rise = co_await detail_DemoScript::WaitVisible<gear::HeroArtifactRiseDialog>(
+      "HeroArtifactRiseDialog", "the artifact star screen's stage page", stagePage);
+  if (!rise) co_return false;
+  gear::HeroArtifactRiseDialog* screen = rise.get();
+  const std::int32_t first = StageSkill(*screen);
+
+  // The chosen skill's cell shows the skill's tip.
+  if (!Click(StageCell(*screen), "the stage page's skill cell")) co_return false;
+  if (!co_await WaitUntil([screen] { return screen->_tips && screen->_tips->Visible(); }, "the stage skill's tip")) {
+    co_return false;
+  }
+  const std::string tipName = detail_DemoScript::Text(screen->_tips->_skillName);
+
+  // The clean button empties the slot.
+  if (!Click(screen->_cleanBtn, "the stage page's clean button")) co_return false;
+  const auto cleared = [screen] { return screen->_equipInfo && screen->_equipInfo->Skills.empty() && StageCell(*screen); };
+  if (!co_await WaitUntil(cleared, "the stage slot cleared by the server's answer")) co_return false;
+
+  // The empty slot asks for the offer; the choice's second skill fills it.
+  if (!Click(StageCell(*screen), "the stage page's empty skill cell")) co_return false;
+  const auto offered = [](const gear::Unit_ArtifacSkill& d) {
+    return d._heroUId == kStageHero && d.list1 && d.list1->NumItems() > 1;
+  };
+  auto choice = co_await detail_DemoScript::WaitVisible<gear::Unit_ArtifacSkill>("Unit_ArtifacSkill",
+                                                                                 "the stage slot's skill choice", offered);
+  if (!choice) co_return false;
+  const std::int32_t picked = choice->_skillIds[1];
+  if (!detail_DemoScript::TapControl(choice->list1->GetItemAt(1), "the skill choice's second skill")) co_return false;
+  choice.reset();
+  const auto filled = [screen, picked] { return StageSkill(*screen) == picked && StageCell(*screen); };
+  if (!co_await WaitUntil(filled, "the stage slot filled with the chosen skill")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: artifact of ") + kStageHero + " at star " +
+                  std::to_string(screen->_equipInfo->Star) + " shown on its stage page: skill " + std::to_string(first) +
+                  "'s tip (\"" + tipName + "\"), the slot cleaned, skill " + std::to_string(picked) +
+                  " chosen from the empty slot's offer");
+
+  // The back button closes the screen and marks the stage's slots seen.
+  if (!Click(screen->_backBtn, "the stage page's back button")) co_return false;
+  rise.reset();
+  artifact->Close();
+  artifact.reset();
+  detail_DemoScript::CloseHeroBagScreens();
+  std::vector<std::string> left{"Unit_ArtifacSkill", "HeroArtifactRiseDialog", "HeroArtifactDialog", "HeroDetailTabWidget",
+                                "HeroBagDialog1"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(left), "the artifact stage");
 }
 
 }  // namespace client

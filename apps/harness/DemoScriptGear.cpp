@@ -24,6 +24,7 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "DemoScriptWaits.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
@@ -40,11 +41,15 @@
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
+#include "gear/pets/ui/PetAwakeDialog.h"
 #include "gear/pets/ui/PetCells.h"
 #include "gear/pets/ui/PetDialog.h"
+#include "gear/pets/ui/PetInfoDialog.h"
 #include "gear/pets/ui/PetReleaseDialog.h"
 #include "gear/pets/ui/PetTrainDialog.h"
 #include "gear/pets/ui/PetTrainSettingDialog.h"
+#include "hero/ui/HeroPetItem.h"
+#include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "net/messages/artifact.pb.h"
 #include "net/messages/gemstone.pb.h"
@@ -598,6 +603,52 @@ platform::Task<bool> DemoScript::TrainPet() {
   std::vector<std::string> left{"PetTrainOverviewDialog", "PetTrainSettingDialog", "PetReleaseOverviewDialog", "PetTrainDialog",
                                 "PetDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(left), "the pet training screen", {}, "");
+}
+
+platform::Task<bool> DemoScript::OpenWornPetFromHeroDetail() {
+  using namespace detail_DemoScriptGear;
+  using namespace detail_DemoScript;
+  constexpr const char* kHero = "h1";
+  if (!co_await TapHeroInBag(kHero)) co_return false;
+  const auto slotShown = [](const hero::HeroUpgradeDialog& d) {
+    return d._petItem && d._petItem->Content() && d._petItem->Content()->Visible();
+  };
+  auto detail = co_await WaitVisible<hero::HeroUpgradeDialog>("HeroUpgradeDialog", "the hero detail's pet slot", slotShown);
+  if (!detail || !TapControl(detail->_petItem->Content(), "the hero detail's pet slot")) co_return false;
+  const auto infoShown = [](const gear::PetInfoDialog& d) { return d._petId == kPet && d._heroUid == kHero && d._btnTrain; };
+  auto info = co_await WaitVisible<gear::PetInfoDialog>("PetInfoDialog", "the worn pet's info", infoShown);
+  if (!info || !Click(info->_btnTrain, "the pet info's train button")) co_return false;
+  info.reset();
+  // The skill list ends with the empty slot the next awakening fills; its tap opens the awakening.
+  std::shared_ptr<gear::PetTrainDialog> screen;
+  platform::GObject* empty = nullptr;
+  const auto slotListed = [&] {
+    screen = Visible<gear::PetTrainDialog>("PetTrainDialog");
+    empty = nullptr;
+    if (!screen || screen->_wrap.Id() != kPet || !screen->_list) return false;
+    const int at = screen->_wrap.SkillCount();
+    if (at < screen->_list->NumItems()) empty = screen->_list->GetItemAt(at);
+    return empty != nullptr;
+  };
+  if (!co_await detail_DemoScript::WaitFor(slotListed, "the training screen's empty skill slot")) co_return false;
+  const std::int32_t skills = screen->_wrap.SkillCount();
+  if (!Click(empty, "the training screen's empty skill slot")) co_return false;
+  const auto awakeShown = [](const gear::PetAwakeDialog& d) { return d._petId == kPet; };
+  auto awake = co_await WaitVisible<gear::PetAwakeDialog>("PetAwakeDialog", "the pet's awakening", awakeShown);
+  if (!awake) co_return false;
+  core::Log::Info(
+      std::string("[Demo] reach: pet ") + kPet + " of " + kHero +
+      " opened from the hero detail's pet slot: its info's train button, then the training screen's empty slot after " +
+      std::to_string(skills) + " skill opened its awakening");
+  awake->Close();
+  awake.reset();
+  screen->Close();
+  screen.reset();
+  detail.reset();
+  CloseHeroBagScreens();
+  std::vector<std::string> left{"PetAwakeDialog",    "PetTrainDialog",      "PetInfoDialog",
+                                "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
+  co_return co_await WaitHome(std::move(left), "the worn pet's awakening");
 }
 
 }  // namespace client
