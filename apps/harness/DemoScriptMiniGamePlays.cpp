@@ -335,6 +335,7 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
                                                                    {game->_junction1, game->_target1},
                                                                    {game->_junction4, game->_target2},
                                                                    {game->_junction3, game->_target3}};
+  bool refusedShown = false;
   for (const auto& [from, to] : pipes) {
     if (!from || !to) co_return Shows(false, "the connection points of game 67");
     const std::size_t before = game->gameLogic->lines.size();
@@ -343,15 +344,27 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
     core::Log::Info("[Demo] stroke " + from->Name() + " to " + to->Name() + ": " +
                     (game->gameLogic->lines.size() > before ? "a pipe laid" : "no pipe"));
     if (game->gameLogic->lines.size() <= before) co_return false;
+    if (from != game->_source || refusedShown || !game->_target1) continue;
+    // A second pipe from the source, whose one connection point the first pipe holds: the rules
+    // refuse it, and its red line fades away.
+    co_await Stroke(*game->_gameArea, *game->_source, *game->_target1);
+    if (!game || !game->gameLogic) co_return Shows(false, "game 67 after a refused stroke");
+    if (game->gameLogic->lines.size() != before + 1) {
+      core::Log::Error("[Demo] game 67 laid a second pipe from the source, whose connection point the first one holds");
+      co_return false;
+    }
+    for (int f = 0; f < 30; ++f) co_await platform::Yield();
+    refusedShown = true;
+    core::Log::Info("[Demo] stroke source to target1: refused (the source's connection point is taken), its red line faded");
   }
   // The water flows through the pipes; then the rules judge the play and the result panel shows.
   if (!co_await WaitWonAndPassed(game, "game 67")) co_return false;
   const std::int32_t award = game->miniGameAward();
   const pbproto::MiniInfo* info = core::GameAgent::Default()->Get<minigame::MiniGameData>().Find(award);
-  core::Log::Info(
-      "[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
-      std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
-      "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
+  core::Log::Info("[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
+                  std::string("the three ends (a second pipe from the source refused), the water's flow run, won level 1, the "
+                              "result panel shown, the pass request answered ") +
+                  "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
   if (!Click(game->_btnBack, "the connection puzzle's back button"))
     Click(game->minigame::MiniGameTemplateDialog::_btnBack, "the framework's back button of the connection puzzle");
   game.reset();
