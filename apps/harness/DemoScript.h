@@ -581,6 +581,10 @@ class DemoScript {
   // finger into the lane of each pick-up coming down, else under the lowest monster, to its
   // result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayTowerDefence();
+  // At home: the path defence (game 23) at level 1 from the entrance, its hero dragged by the
+  // finger along the move areas to the bamboo, then left to play on to its result; logs its reach
+  // line (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayPathDefence();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -28,6 +28,7 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
@@ -1180,6 +1181,43 @@ platform::Task<bool> DemoScript::PlayTowerDefence() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayPathDefence() {
+  using minigame::mg23::MiniGame23Dialog;
+  constexpr std::int32_t kGame = 23;
+  // The monsters' spawn points come from the mini-games' shared generator: seeded, the level plays
+  // the same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame23Dialog>(kGame, 1, "MiniGame23Dialog", at,
+                                           [&](MiniGame23Dialog& g) { return g._hero && g._widget && g._bamboo; });
+  std::shared_ptr<MiniGame23Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  minigame::mg23::Minigame23Player& hero = *game->_hero;
+  const auto keep = hero.shared_from_this();
+  // The finger goes down just inside the hero's corner (the game moves the hero's corner to the
+  // finger, a step of less than 50 points at a time) and carries him along the bottom row of move
+  // areas, 20 points a frame, to the bamboo lying on it, which he picks up.
+  float fx = hero.X() + 5;
+  const float fy = hero.Y() + 5;
+  platform::touch::Down(hero, fx, fy);
+  const float toX = game->_bamboo->X() + game->_bamboo->Width() * 0.5f;
+  auto steer = [&] {
+    if (hero.IsDisposed() || game->HasGetBamboo() || fx >= toX) return;
+    fx = std::min(fx + 20.0f, toX);
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 23", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  if (!Shows(game->HasGetBamboo(), "the path defence's bamboo picked up by the dragged hero")) co_return false;
+  core::Log::Info(
+      "[Demo] reach: mini-game 23 played by the finger's drag: the hero carried along the move areas to the bamboo (" +
+      std::string(hero.CanBambooUp() ? "carried" : "not carried") + "), move area " + std::to_string(game->CurMoveIdx() + 1) +
+      ", " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame23Dialog", "the path defence");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1211,6 +1249,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayStoneBreaker();
   if (ok) ok = co_await PlayKnives();
   if (ok) ok = co_await PlayTowerDefence();
+  if (ok) ok = co_await PlayPathDefence();
   co_return ok;
 }
 
