@@ -585,6 +585,10 @@ class DemoScript {
   // finger along the move areas to the bamboo, then left to play on to its result; logs its reach
   // line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayPathDefence();
+  // At home: the road defence (game 40) at level 1 from the entrance, its hero carried by the
+  // finger onto each house until it is built, to its result; logs its reach line
+  // (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayRoadDefence();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -168,16 +168,23 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
 
 namespace detail_DemoScript {
 
-// The entry button of level 1 in a level choice: its first line's, or, in the chain shooter's
-// choice of rows of five level cells, that of the cell of level 1 (the row's first cell).
-platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose) {
-  if (const minigame::MiniGameChooseTemplateItem* line = choose.Line(0)) return line->_btnEntry;
+// The entry button of `level`'s cell in the chain shooter's level choice (rows of five cells).
+platform::GButton* ChainShooterLevelEntry(const minigame::MiniGameChooseTemplateDialog& choose, std::int32_t level) {
   for (int i = 0; choose._list && i < choose._list->NumChildren(); ++i) {
     const auto* row = dynamic_cast<const minigame::MiniGame75ChooseTemplateItem*>(choose._list->GetChildAt(i));
-    const minigame::MiniGame75ChooseTemplateLevelItem* cell = row ? row->Cell(0) : nullptr;
-    if (cell && cell->line._level == 1) return cell->line._btnEntry;
+    for (std::int32_t k = 0; row && k < minigame::MiniGame75ChooseDialog::kPerRow; ++k) {
+      const minigame::MiniGame75ChooseTemplateLevelItem* cell = row->Cell(k);
+      if (cell && cell->line._level == level) return cell->line._btnEntry;
+    }
   }
   return nullptr;
+}
+
+// The entry button of level 1 in a level choice: its first line's, or, in the chain shooter's
+// choice of rows of five level cells, that of the cell of level 1.
+platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose) {
+  if (const minigame::MiniGameChooseTemplateItem* line = choose.Line(0)) return line->_btnEntry;
+  return ChainShooterLevelEntry(choose, 1);
 }
 
 // The game `id` opened from the mini-game entrance's list of every game and `level` of its level
@@ -412,18 +419,6 @@ platform::Task<int> PlayChainShooterLevel(std::shared_ptr<minigame::MiniGame75Di
     co_return -1;
   }
   co_return offers;
-}
-
-// The entry button of `level`'s cell in the chain shooter's level choice (rows of five cells).
-platform::GButton* ChainShooterLevelEntry(const minigame::MiniGameChooseTemplateDialog& choose, std::int32_t level) {
-  for (int i = 0; choose._list && i < choose._list->NumChildren(); ++i) {
-    const auto* row = dynamic_cast<const minigame::MiniGame75ChooseTemplateItem*>(choose._list->GetChildAt(i));
-    for (std::int32_t k = 0; row && k < minigame::MiniGame75ChooseDialog::kPerRow; ++k) {
-      const minigame::MiniGame75ChooseTemplateLevelItem* cell = row->Cell(k);
-      if (cell && cell->line._level == level) return cell->line._btnEntry;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace detail_DemoScript

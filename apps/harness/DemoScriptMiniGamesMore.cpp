@@ -29,6 +29,7 @@
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
@@ -1218,6 +1219,48 @@ platform::Task<bool> DemoScript::PlayPathDefence() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayRoadDefence() {
+  using minigame::mg40::MiniGame40Dialog;
+  using minigame::mg40::MiniGame40HouseUnit;
+  constexpr std::int32_t kGame = 40;
+  GameAt at;
+  auto open =
+      OpenToPlay<MiniGame40Dialog>(kGame, 1, "MiniGame40Dialog", at, [&](MiniGame40Dialog& g) { return g._hero && g._widget; });
+  std::shared_ptr<MiniGame40Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  std::vector<MiniGame40HouseUnit*> houses;
+  for (int i = 1; i <= 3; ++i)
+    if (auto* house = dynamic_cast<MiniGame40HouseUnit*>(game->_widget->GetChild("house" + std::to_string(i))))
+      houses.push_back(house);
+  if (!Shows(!houses.empty() && !houses.front()->IsBuild(), "the road defence's houses waiting to be built")) co_return false;
+  platform::GLoader& hero = *game->_hero;
+  const auto keep = hero.shared_from_this();
+  // The finger goes down on the hero and carries him (he stands where the finger is), at most 40
+  // points a frame, onto each house in turn, where he stays until it is built.
+  auto [fx, fy] = platform::touch::Centre(hero);
+  platform::touch::Down(hero, fx, fy);
+  std::size_t next = 0;
+  auto steer = [&] {
+    if (hero.IsDisposed()) return;
+    while (next < houses.size() && houses[next]->IsBuild()) ++next;
+    if (next >= houses.size()) return;
+    const MiniGame40HouseUnit& house = *houses[next];
+    const float dx = house.X() + house.Width() * 0.3f - fx, dy = house.Y() + house.Height() * 0.3f - fy;
+    fx += std::clamp(dx, -40.0f, 40.0f);
+    fy += std::clamp(dy, -40.0f, 40.0f);
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 40", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  int built = 0;
+  for (const MiniGame40HouseUnit* house : houses) built += house->IsBuild() ? 1 : 0;
+  core::Log::Info("[Demo] reach: mini-game 40 played by the finger's drag: the hero carried onto the houses, " +
+                  std::to_string(built) + " of " + std::to_string(houses.size()) + " built, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame40Dialog", "the road defence");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1250,6 +1293,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayKnives();
   if (ok) ok = co_await PlayTowerDefence();
   if (ok) ok = co_await PlayPathDefence();
+  if (ok) ok = co_await PlayRoadDefence();
   co_return ok;
 }
 
