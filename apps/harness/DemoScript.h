@@ -589,6 +589,10 @@ class DemoScript {
   // finger onto each house until it is built, to its result; logs its reach line
   // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayRoadDefence();
+  // At home: the ring locks (game 49) at level 1 from the entrance, its second ring turned by the
+  // finger's swipe until its gap meets the first ring's lock, to its result; logs its reach line
+  // (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayRingLocks();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

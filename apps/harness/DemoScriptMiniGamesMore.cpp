@@ -38,6 +38,7 @@
 #include "minigame/boards/MiniGame62Dialog.h"
 #include "minigame/boards/MiniGame78Dialog.h"
 #include "minigame/brainteasers/MiniGame45Dialog.h"
+#include "minigame/brainteasers/MiniGame49Dialog.h"
 #include "minigame/chain/ChainGameState.h"
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameEntrance.h"
@@ -1261,6 +1262,42 @@ platform::Task<bool> DemoScript::PlayRoadDefence() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayRingLocks() {
+  using minigame::MiniGame49Dialog;
+  constexpr std::int32_t kGame = 49;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame49Dialog>(kGame, 1, "MiniGame49Dialog", at,
+                                           [&](MiniGame49Dialog& g) { return g._list.size() >= 2 && g._list[1]; });
+  std::shared_ptr<MiniGame49Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The second ring's gap stands short of the first ring's lock: the finger goes down on the ring
+  // and swipes along it, a little further each frame, which turns it on until gap and lock meet.
+  platform::GComponent& ring = *game->_list[1];
+  const auto keep = ring.shared_from_this();
+  const float from = ring.Rotation();
+  const auto [fx, fy] = platform::touch::Centre(ring);
+  platform::touch::Down(ring, fx, fy);
+  co_await platform::Yield();
+  float dx = 0;
+  auto unlocked = [&] { return game->_type.size() >= 2 && game->_type[1]; };
+  for (int move = 0; move < 20 && !unlocked() && !detail_DemoScript::ResultShown(*game) && !ring.IsDisposed(); ++move) {
+    dx += 100;
+    platform::touch::MoveTo(ring, fx + dx, fy);
+    co_await platform::Yield();
+  }
+  if (!ring.IsDisposed()) platform::touch::Up(ring, fx + dx, fy);
+  const float to = ring.Rotation();
+  if (!Shows(unlocked(), "the ring locks' second ring at the first ring's lock")) co_return false;
+  const std::string result = co_await ResultOf(game, 300, "game 49");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 49 played by the finger's swipe: the second ring turned from " +
+                  std::to_string(static_cast<int>(std::lround(from))) + " to " +
+                  std::to_string(static_cast<int>(std::lround(to))) + " degrees, its gap at the first ring's lock, " + result +
+                  " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame49Dialog", "the ring locks");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1294,6 +1331,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayTowerDefence();
   if (ok) ok = co_await PlayPathDefence();
   if (ok) ok = co_await PlayRoadDefence();
+  if (ok) ok = co_await PlayRingLocks();
   co_return ok;
 }
 
