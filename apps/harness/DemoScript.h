@@ -593,6 +593,9 @@ class DemoScript {
   // finger's swipe until its gap meets the first ring's lock, to its result; logs its reach line
   // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayRingLocks();
+  // At home: the typing race (game 73) at level 1 from the entrance, each word it shows typed into
+  // its input, to its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayTypingRace();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -32,6 +32,7 @@
 #include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "minigame/boards/BagLikeDialog.h"
 #include "minigame/boards/MiniGame54Dialog.h"
@@ -1298,6 +1299,32 @@ platform::Task<bool> DemoScript::PlayRingLocks() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayTypingRace() {
+  using minigame::mg73::MiniGame73Dialog;
+  constexpr std::int32_t kGame = 73;
+  // The race's length comes from the mini-games' shared generator: seeded, it is the same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame73Dialog>(
+      kGame, 1, "MiniGame73Dialog", at, [&](MiniGame73Dialog& g) { return g._input && g._title && !g._title->Text().empty(); });
+  std::shared_ptr<MiniGame73Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player types each word the race shows, a word every ten frames, into the input.
+  int typed = 0;
+  int frame = 0;
+  auto type = [&] {
+    if (++frame % 10 != 0 || !game->_input || !game->_title || game->_title->Text().empty()) return;
+    game->_input->Type(game->_title->Text());
+    ++typed;
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 73", type);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 73 played by the player's typing: " + std::to_string(typed) + " words typed, " +
+                  result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame73Dialog", "the typing race");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1332,6 +1359,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayPathDefence();
   if (ok) ok = co_await PlayRoadDefence();
   if (ok) ok = co_await PlayRingLocks();
+  if (ok) ok = co_await PlayTypingRace();
   co_return ok;
 }
 
