@@ -603,6 +603,21 @@ class DemoScript {
   // finger into the lane of each pick-up coming down, else under the lowest monster, to its
   // result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayTowerDefence();
+  // At home: the path defence (game 23) at level 1 from the entrance, its hero dragged by the
+  // finger along the move areas to the bamboo, then left to play on to its result; logs its reach
+  // line (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayPathDefence();
+  // At home: the road defence (game 40) at level 1 from the entrance, its hero carried by the
+  // finger onto each house until it is built, to its result; logs its reach line
+  // (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayRoadDefence();
+  // At home: the ring locks (game 49) at level 1 from the entrance, its second ring turned by the
+  // finger's swipe until its gap meets the first ring's lock, to its result; logs its reach line
+  // (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayRingLocks();
+  // At home: the typing race (game 73) at level 1 from the entrance, each word it shows typed into
+  // its input, to its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
+  static platform::Task<bool> PlayTypingRace();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -168,16 +168,23 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
 
 namespace detail_DemoScript {
 
-// The entry button of level 1 in a level choice: its first line's, or, in the chain shooter's
-// choice of rows of five level cells, that of the cell of level 1 (the row's first cell).
-platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose) {
-  if (const minigame::MiniGameChooseTemplateItem* line = choose.Line(0)) return line->_btnEntry;
+// The entry button of `level`'s cell in the chain shooter's level choice (rows of five cells).
+platform::GButton* ChainShooterLevelEntry(const minigame::MiniGameChooseTemplateDialog& choose, std::int32_t level) {
   for (int i = 0; choose._list && i < choose._list->NumChildren(); ++i) {
     const auto* row = dynamic_cast<const minigame::MiniGame75ChooseTemplateItem*>(choose._list->GetChildAt(i));
-    const minigame::MiniGame75ChooseTemplateLevelItem* cell = row ? row->Cell(0) : nullptr;
-    if (cell && cell->line._level == 1) return cell->line._btnEntry;
+    for (std::int32_t k = 0; row && k < minigame::MiniGame75ChooseDialog::kPerRow; ++k) {
+      const minigame::MiniGame75ChooseTemplateLevelItem* cell = row->Cell(k);
+      if (cell && cell->line._level == level) return cell->line._btnEntry;
+    }
   }
   return nullptr;
+}
+
+// The entry button of level 1 in a level choice: its first line's, or, in the chain shooter's
+// choice of rows of five level cells, that of the cell of level 1.
+platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose) {
+  if (const minigame::MiniGameChooseTemplateItem* line = choose.Line(0)) return line->_btnEntry;
+  return ChainShooterLevelEntry(choose, 1);
 }
 
 // The game `id` opened from the mini-game entrance's list of every game and `level` of its level
@@ -335,6 +342,7 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
                                                                    {game->_junction1, game->_target1},
                                                                    {game->_junction4, game->_target2},
                                                                    {game->_junction3, game->_target3}};
+  bool refusedShown = false;
   for (const auto& [from, to] : pipes) {
     if (!from || !to) co_return Shows(false, "the connection points of game 67");
     const std::size_t before = game->gameLogic->lines.size();
@@ -343,15 +351,27 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
     core::Log::Info("[Demo] stroke " + from->Name() + " to " + to->Name() + ": " +
                     (game->gameLogic->lines.size() > before ? "a pipe laid" : "no pipe"));
     if (game->gameLogic->lines.size() <= before) co_return false;
+    if (from != game->_source || refusedShown || !game->_target1) continue;
+    // A second pipe from the source, whose one connection point the first pipe holds: the rules
+    // refuse it, and its red line fades away.
+    co_await Stroke(*game->_gameArea, *game->_source, *game->_target1);
+    if (!game || !game->gameLogic) co_return Shows(false, "game 67 after a refused stroke");
+    if (game->gameLogic->lines.size() != before + 1) {
+      core::Log::Error("[Demo] game 67 laid a second pipe from the source, whose connection point the first one holds");
+      co_return false;
+    }
+    for (int f = 0; f < 30; ++f) co_await platform::Yield();
+    refusedShown = true;
+    core::Log::Info("[Demo] stroke source to target1: refused (the source's connection point is taken), its red line faded");
   }
   // The water flows through the pipes; then the rules judge the play and the result panel shows.
   if (!co_await WaitWonAndPassed(game, "game 67")) co_return false;
   const std::int32_t award = game->miniGameAward();
   const pbproto::MiniInfo* info = core::GameAgent::Default()->Get<minigame::MiniGameData>().Find(award);
-  core::Log::Info(
-      "[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
-      std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
-      "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
+  core::Log::Info("[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
+                  std::string("the three ends (a second pipe from the source refused), the water's flow run, won level 1, the "
+                              "result panel shown, the pass request answered ") +
+                  "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
   if (!Click(game->_btnBack, "the connection puzzle's back button"))
     Click(game->minigame::MiniGameTemplateDialog::_btnBack, "the framework's back button of the connection puzzle");
   game.reset();
@@ -361,6 +381,47 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
       LeaveGameLevel(back, std::move(entrance), "MiniGame67Dialog", "MiniGameChooseTemplateDialog", "the connection puzzle");
   co_return co_await std::move(home);
 }
+
+namespace detail_DemoScript {
+
+// The chain shooter's level played to its result: each card offer answered by CardToTake's card.
+// The offers taken go into `taken`; -1 (with an Error line) when neither an offer nor the result
+// comes, or a card takes no tap.
+platform::Task<int> PlayChainShooterLevel(std::shared_ptr<minigame::MiniGame75Dialog> game, std::string& taken) {
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  auto offered = [&] { return game->_towerSkillBuildPanel && game->_towerSkillBuildPanel->visible(); };
+  int offers = 0;
+  // Each wait ends at a card offer or at the result; a game that shows neither within the wait's
+  // bound ends the tour.
+  constexpr int kMostOffers = 20;
+  while (!shown() && offers < kMostOffers) {
+    if (!co_await WaitFor([&] { return shown() || offered(); }, "game 75's card offer or result")) co_return -1;
+    if (shown()) break;
+    minigame::MiniGame75TowerSkillBuildDialog& panel = *game->_towerSkillBuildPanel;
+    const int index = CardToTake(panel);
+    platform::GObject* card = panel._list ? panel._list->GetChildAt(index) : nullptr;
+    const std::int32_t id =
+        index < static_cast<int>(panel.cardsList.size()) ? panel.cardsList[static_cast<std::size_t>(index)] : 0;
+    if (!card || !card->FireClick()) {
+      core::Log::Error("[Demo] card " + std::to_string(id) + " of game 75's offer took no tap");
+      co_return -1;
+    }
+    ++offers;
+    taken += (taken.empty() ? "" : ", ") + std::to_string(id);
+    // The card's tap closes the offer; another broken group may bring the next one at once.
+    co_await platform::Yield();
+  }
+  if (!shown()) {
+    Shows(false, "game 75's result after " + std::to_string(offers) + " card offers");
+    co_return -1;
+  }
+  co_return offers;
+}
+
+}  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayChainShooter() {
   using namespace detail_DemoScript;
@@ -377,34 +438,9 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
   if (!co_await WaitFor(playing, "MiniGame75Dialog")) co_return false;
   core::Log::Info("[Demo] MiniGame75Dialog plays level \"" + Text(game->_level) + "\": " +
                   std::to_string(MiniGame75Helper::Get().monsterList.size()) + " chain parts; dialog stack:" + DialogStack());
-  auto shown = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible();
-  };
-  auto offered = [&] { return game->_towerSkillBuildPanel && game->_towerSkillBuildPanel->visible(); };
   std::string taken;
-  int offers = 0;
-  // Each wait ends at a card offer or at the result; a game that shows neither within the wait's
-  // bound ends the tour.
-  constexpr int kMostOffers = 20;
-  while (!shown() && offers < kMostOffers) {
-    if (!co_await WaitFor([&] { return shown() || offered(); }, "game 75's card offer or result")) co_return false;
-    if (shown()) break;
-    minigame::MiniGame75TowerSkillBuildDialog& panel = *game->_towerSkillBuildPanel;
-    const int index = CardToTake(panel);
-    platform::GObject* card = panel._list ? panel._list->GetChildAt(index) : nullptr;
-    const std::int32_t id =
-        index < static_cast<int>(panel.cardsList.size()) ? panel.cardsList[static_cast<std::size_t>(index)] : 0;
-    if (!card || !card->FireClick()) {
-      core::Log::Error("[Demo] card " + std::to_string(id) + " of game 75's offer took no tap");
-      co_return false;
-    }
-    ++offers;
-    taken += (taken.empty() ? "" : ", ") + std::to_string(id);
-    // The card's tap closes the offer; another broken group may bring the next one at once.
-    co_await platform::Yield();
-  }
-  if (!shown()) co_return Shows(false, "game 75's result after " + std::to_string(offers) + " card offers");
+  const int offers = co_await PlayChainShooterLevel(game, taken);
+  if (offers < 0) co_return false;
   const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
   std::string weapons;
   if (const minigame::MiniGame75Hero* hero = MiniGame75Helper::Get().Hero(); hero && hero->SkillMgr)
@@ -414,7 +450,29 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
                   "), the hero's skills" + weapons + ", the result panel shown");
   if (!Click(game->_btnBack, "the chain shooter's back button")) co_return false;
   game.reset();
+  // Level 2 from the level choice, open once level 1 is passed: its chain runs faster and its
+  // groups are tougher than the gun alone can break before the chain's path ends.
   auto* levels = dynamic_cast<minigame::MiniGame75ChooseDialog*>(choose.get());
+  if (!co_await WaitFor(
+          [&] { return !Visible<minigame::MiniGame75Dialog>("MiniGame75Dialog") && ChainShooterLevelEntry(*choose, 2); },
+          "the chain shooter's level choice with level 2"))
+    co_return false;
+  if (!Click(ChainShooterLevelEntry(*choose, 2), "level 2 of the chain shooter's level choice")) co_return false;
+  auto secondLevel = [&] {
+    game = Visible<minigame::MiniGame75Dialog>("MiniGame75Dialog");
+    return game && MiniGame75Helper::Get().Hero() && MiniGame75Helper::Get().isGaming && game->curLevel() == 2;
+  };
+  if (!co_await WaitFor(secondLevel, "MiniGame75Dialog at level 2")) co_return false;
+  std::string takenAt2;
+  const int offersAt2 = co_await PlayChainShooterLevel(game, takenAt2);
+  if (offersAt2 < 0) co_return false;
+  const bool wonAt2 = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 75's level 2 played to its result: " + std::string(wonAt2 ? "won" : "lost") +
+                  " after " + std::to_string(offersAt2) + " card offers (cards taken: " + (takenAt2.empty() ? "none" : takenAt2) +
+                  "), the hero " +
+                  (MiniGame75Helper::Get().Hero() && MiniGame75Helper::Get().Hero()->IsDead() ? "dead" : "standing"));
+  if (!Click(game->_btnBack, "the chain shooter's back button")) co_return false;
+  game.reset();
   platform::GButton* back = levels ? levels->_backBtn : nullptr;
   choose.reset();
   auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame75Dialog", "MiniGame75ChooseDialog", "the chain shooter");

@@ -28,14 +28,18 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
+#include "minigame/arcade/pathdefence/MiniGame23Dialog.h"
+#include "minigame/arcade/roaddefence/MiniGame40Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
+#include "minigame/arcade/typingrace/MiniGame73Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
 #include "minigame/boards/BagLikeDialog.h"
 #include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame62Dialog.h"
 #include "minigame/boards/MiniGame78Dialog.h"
 #include "minigame/brainteasers/MiniGame45Dialog.h"
+#include "minigame/brainteasers/MiniGame49Dialog.h"
 #include "minigame/chain/ChainGameState.h"
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameEntrance.h"
@@ -1180,6 +1184,147 @@ platform::Task<bool> DemoScript::PlayTowerDefence() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayPathDefence() {
+  using minigame::mg23::MiniGame23Dialog;
+  constexpr std::int32_t kGame = 23;
+  // The monsters' spawn points come from the mini-games' shared generator: seeded, the level plays
+  // the same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame23Dialog>(kGame, 1, "MiniGame23Dialog", at,
+                                           [&](MiniGame23Dialog& g) { return g._hero && g._widget && g._bamboo; });
+  std::shared_ptr<MiniGame23Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  minigame::mg23::Minigame23Player& hero = *game->_hero;
+  const auto keep = hero.shared_from_this();
+  // The finger goes down just inside the hero's corner (the game moves the hero's corner to the
+  // finger, a step of less than 50 points at a time) and carries him along the bottom row of move
+  // areas, 20 points a frame, to the bamboo lying on it, which he picks up.
+  float fx = hero.X() + 5;
+  const float fy = hero.Y() + 5;
+  platform::touch::Down(hero, fx, fy);
+  const float toX = game->_bamboo->X() + game->_bamboo->Width() * 0.5f;
+  auto steer = [&] {
+    if (hero.IsDisposed() || game->HasGetBamboo() || fx >= toX) return;
+    fx = std::min(fx + 20.0f, toX);
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 23", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  if (!Shows(game->HasGetBamboo(), "the path defence's bamboo picked up by the dragged hero")) co_return false;
+  core::Log::Info(
+      "[Demo] reach: mini-game 23 played by the finger's drag: the hero carried along the move areas to the bamboo (" +
+      std::string(hero.CanBambooUp() ? "carried" : "not carried") + "), move area " + std::to_string(game->CurMoveIdx() + 1) +
+      ", " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame23Dialog", "the path defence");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayRoadDefence() {
+  using minigame::mg40::MiniGame40Dialog;
+  using minigame::mg40::MiniGame40HouseUnit;
+  constexpr std::int32_t kGame = 40;
+  GameAt at;
+  auto open =
+      OpenToPlay<MiniGame40Dialog>(kGame, 1, "MiniGame40Dialog", at, [&](MiniGame40Dialog& g) { return g._hero && g._widget; });
+  std::shared_ptr<MiniGame40Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  std::vector<MiniGame40HouseUnit*> houses;
+  for (int i = 1; i <= 3; ++i)
+    if (auto* house = dynamic_cast<MiniGame40HouseUnit*>(game->_widget->GetChild("house" + std::to_string(i))))
+      houses.push_back(house);
+  if (!Shows(!houses.empty() && !houses.front()->IsBuild(), "the road defence's houses waiting to be built")) co_return false;
+  platform::GLoader& hero = *game->_hero;
+  const auto keep = hero.shared_from_this();
+  // The finger goes down on the hero and carries him (he stands where the finger is), at most 40
+  // points a frame, onto each house in turn, where he stays until it is built.
+  auto [fx, fy] = platform::touch::Centre(hero);
+  platform::touch::Down(hero, fx, fy);
+  std::size_t next = 0;
+  auto steer = [&] {
+    if (hero.IsDisposed()) return;
+    while (next < houses.size() && houses[next]->IsBuild()) ++next;
+    if (next >= houses.size()) return;
+    const MiniGame40HouseUnit& house = *houses[next];
+    const float dx = house.X() + house.Width() * 0.3f - fx, dy = house.Y() + house.Height() * 0.3f - fy;
+    fx += std::clamp(dx, -40.0f, 40.0f);
+    fy += std::clamp(dy, -40.0f, 40.0f);
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 40", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  int built = 0;
+  for (const MiniGame40HouseUnit* house : houses) built += house->IsBuild() ? 1 : 0;
+  core::Log::Info("[Demo] reach: mini-game 40 played by the finger's drag: the hero carried onto the houses, " +
+                  std::to_string(built) + " of " + std::to_string(houses.size()) + " built, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame40Dialog", "the road defence");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayRingLocks() {
+  using minigame::MiniGame49Dialog;
+  constexpr std::int32_t kGame = 49;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame49Dialog>(kGame, 1, "MiniGame49Dialog", at,
+                                           [&](MiniGame49Dialog& g) { return g._list.size() >= 2 && g._list[1]; });
+  std::shared_ptr<MiniGame49Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The second ring's gap stands short of the first ring's lock: the finger goes down on the ring
+  // and swipes along it, a little further each frame, which turns it on until gap and lock meet.
+  platform::GComponent& ring = *game->_list[1];
+  const auto keep = ring.shared_from_this();
+  const float from = ring.Rotation();
+  const auto [fx, fy] = platform::touch::Centre(ring);
+  platform::touch::Down(ring, fx, fy);
+  co_await platform::Yield();
+  float dx = 0;
+  auto unlocked = [&] { return game->_type.size() >= 2 && game->_type[1]; };
+  for (int move = 0; move < 20 && !unlocked() && !detail_DemoScript::ResultShown(*game) && !ring.IsDisposed(); ++move) {
+    dx += 100;
+    platform::touch::MoveTo(ring, fx + dx, fy);
+    co_await platform::Yield();
+  }
+  if (!ring.IsDisposed()) platform::touch::Up(ring, fx + dx, fy);
+  const float to = ring.Rotation();
+  if (!Shows(unlocked(), "the ring locks' second ring at the first ring's lock")) co_return false;
+  const std::string result = co_await ResultOf(game, 300, "game 49");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 49 played by the finger's swipe: the second ring turned from " +
+                  std::to_string(static_cast<int>(std::lround(from))) + " to " +
+                  std::to_string(static_cast<int>(std::lround(to))) + " degrees, its gap at the first ring's lock, " + result +
+                  " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame49Dialog", "the ring locks");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayTypingRace() {
+  using minigame::mg73::MiniGame73Dialog;
+  constexpr std::int32_t kGame = 73;
+  // The race's length comes from the mini-games' shared generator: seeded, it is the same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame73Dialog>(
+      kGame, 1, "MiniGame73Dialog", at, [&](MiniGame73Dialog& g) { return g._input && g._title && !g._title->Text().empty(); });
+  std::shared_ptr<MiniGame73Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player types each word the race shows, a word every ten frames, into the input.
+  int typed = 0;
+  int frame = 0;
+  auto type = [&] {
+    if (++frame % 10 != 0 || !game->_input || !game->_title || game->_title->Text().empty()) return;
+    game->_input->Type(game->_title->Text());
+    ++typed;
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 73", type);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 73 played by the player's typing: " + std::to_string(typed) + " words typed, " +
+                  result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame73Dialog", "the typing race");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1211,6 +1356,10 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayStoneBreaker();
   if (ok) ok = co_await PlayKnives();
   if (ok) ok = co_await PlayTowerDefence();
+  if (ok) ok = co_await PlayPathDefence();
+  if (ok) ok = co_await PlayRoadDefence();
+  if (ok) ok = co_await PlayRingLocks();
+  if (ok) ok = co_await PlayTypingRace();
   co_return ok;
 }
 

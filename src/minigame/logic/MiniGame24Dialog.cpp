@@ -164,6 +164,13 @@ void MiniGame24Dialog::DrawBoard(const std::vector<std::int32_t>& levelMap, cons
     const int pigId = pos[k];
     const int cell = pos[k + 1];
     const int n = pos[k + 2];
+    // The pen's cells hold tile types and pig ids alike: an id of 1 or less would read as a floor
+    // or a door, which other pigs run through.
+    if (pigId <= static_cast<int>(TileType::Door)) {
+      core::Log::Error("[MiniGame24] pig " + std::to_string(pigId) + " at cell " + std::to_string(cell) +
+                       ": a pig id must be above 1 (its cells would read as floor or a door), skipped");
+      continue;
+    }
     const config::MiniGame24Pig* cfg = config::MiniGame24PigTable::Instance().Get(pigId);
     if (!cfg || cell < 0 || cell >= static_cast<int>(tilePos.size())) {
       core::Log::Error("[MiniGame24] pig " + std::to_string(pigId) + " at cell " + std::to_string(cell) +

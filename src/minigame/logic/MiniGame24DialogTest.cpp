@@ -141,14 +141,14 @@ class MiniGame24DialogTest : public ::testing::Test {
         bed_, "MiniGame24Dialog", {Node("level", "text"), Node("floorRoot", "component"), Node("resRoot", "component")});
     player::LoadCsvText(config::MiniGame24PigTable::Instance(),
                         "ID,Source,Size,Direction\nint32,string,int32,int32\nid,src,size,dir\n,,,\n"
-                        "2,unit_pig_up_1,1,1\n3,unit_pig_dow_1,2,2\n4,unit_pig_up_1,1,7\n");
+                        "1,unit_pig_up_1,1,1\n2,unit_pig_up_1,1,1\n3,unit_pig_dow_1,2,2\n4,unit_pig_up_1,1,7\n");
     // 1: a pig under the fence (blocked) and one under the door; 2: the door pig alone;
-    // 3: a map of 79 values; 4: a pig of direction 7.
+    // 3: a map of 79 values; 4: a pig of direction 7; 5: pig 1 under the door and pig 2 below it.
     player::LoadCsvText(config::MiniGame24LevelTable::Instance(),
                         "ID,Pos,Map\nint32,list<int32>,list<int32>\nid,pos,map\n,,\n"
                         "1,\"2,8,0,2,18,0\"," +
                             PenMap() + "\n2,\"2,42,0\"," + PenMap() + "\n3,\"2,42,0\"," + PenMap(79) + "\n4,\"4,42,0\"," +
-                            PenMap() + "\n");
+                            PenMap() + "\n5,\"1,42,0,2,50,0\"," + PenMap() + "\n");
     bed_.Games("24,524,MiniGame24Dialog,0,\n");
     bed_.LogIn();
   }
@@ -225,6 +225,20 @@ TEST_F(MiniGame24DialogTest, ABadMapOrDirectionIsLoggedByTheLaunchTaskWithoutACr
   }
 }
 
+// The pen's cells hold pig ids beside the tile types: pig 1 would read as a door, through which
+// the pig behind it would run out. It is refused with a logged error and the other pig stays.
+TEST_F(MiniGame24DialogTest, APigWhoseIdReadsAsADoorIsSkippedWithALoggedError) {
+  core::LogCapture log;
+  auto game = logictest::Start<MiniGame24Dialog>(bed_, "MiniGame24Dialog", 24, 4);
+  ASSERT_TRUE(game);
+  ASSERT_EQ(game->Pigs().size(), 1u);
+  EXPECT_EQ(game->Pigs()[0]->PigID, 2);
+  EXPECT_EQ(game->pigsty->At(5 + 3, 2 + 3), static_cast<int>(TileType::Floor));  // cell 42 stays floor
+  bool logged = false;
+  for (const auto& line : log.Lines()) logged = logged || line.message.find("a pig id must be above 1") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
 // The sample's first level: a fence and a corner of every kind on the map, and one pig of each
 // way, every one of which can be pushed out of the pen in some order.
 TEST(PigstySampleTest, LevelOneHoldsEveryFenceAndAPigOfEachWayAllOfWhichGetOut) {
@@ -239,7 +253,8 @@ TEST(PigstySampleTest, LevelOneHoldsEveryFenceAndAPigOfEachWayAllOfWhichGetOut) 
   for (std::size_t k = 0; k + 2 < row->Pos.size(); k += 3) {
     const config::MiniGame24Pig* cfg = config::MiniGame24PigTable::Instance().Get(row->Pos[k]);
     ASSERT_TRUE(cfg);
-    ASSERT_EQ(row->Pos[k + 2], 0);  // drawn on its cell, no offset
+    EXPECT_GT(cfg->ID, static_cast<int>(TileType::Door));  // a pig's cells never read as floor or a door
+    ASSERT_EQ(row->Pos[k + 2], 0);                         // drawn on its cell, no offset
     PigTile pig{static_cast<PigDirection>(cfg->Direction), cfg->ID,
                 row->Pos[k + 1] / MiniGame24Dialog::PER_ROW_COUNT + MiniGame24Dialog::PADDING,
                 row->Pos[k + 1] % MiniGame24Dialog::PER_ROW_COUNT + MiniGame24Dialog::PADDING, cfg->Size};

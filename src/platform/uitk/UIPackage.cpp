@@ -76,8 +76,11 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
     for (const auto& c : *it) d.children.push_back(ReadDesc(c));
   }
   if (auto it = j.find("controllers"); it != j.end()) {
-    for (const auto& c : *it)
+    for (const auto& c : *it) {
       d.controllers.emplace_back(c.at("name").get<std::string>(), c.value("pages", std::vector<std::string>()));
+      if (const int selected = c.value("selected", 0); selected != 0)
+        d.selectedPages.emplace_back(d.controllers.back().first, selected);
+    }
   }
   if (auto it = j.find("transitions"); it != j.end()) {
     for (const auto& t : *it) d.transitions.emplace_back(t.at("name").get<std::string>(), t.value("duration", 0.0));
@@ -149,6 +152,10 @@ void Apply(GObject& obj, const ObjectDesc& d) {
       com->AddChild(std::move(child));
     }
     for (const auto& [name, pages] : d.controllers) com->AddController(name, pages);
+    // A page the controller lacks leaves it on page 0.
+    for (const auto& [name, page] : d.selectedPages) {
+      if (Controller* c = com->GetController(name); c && page > 0 && page < c->PageCount()) c->SetSelectedIndexSilently(page);
+    }
     for (const auto& [name, duration] : d.transitions) com->AddTransition(name, duration);
   }
 }

@@ -50,7 +50,9 @@ struct ObjectDesc {
   std::vector<std::string> values{};
   std::vector<ObjectDesc> children{};
   std::vector<std::pair<std::string, std::vector<std::string>>> controllers{};  // name, pages
-  std::vector<std::pair<std::string, double>> transitions{};                    // name, duration
+  // A controller's page at creation where the package sets one (key "selected"); page 0 otherwise.
+  std::vector<std::pair<std::string, int>> selectedPages{};
+  std::vector<std::pair<std::string, double>> transitions{};  // name, duration
 };
 
 // Makes the object of one kind; the typed components of a package-item

@@ -422,6 +422,29 @@ TEST_F(UitkTest, ACheckBoxFlipsItsSelectionOnEachTap) {
   UIPackage::RemovePackage("Boxes");
 }
 
+// A controller starts on the page the package selects ("selected"), else on page 0; a page it
+// lacks leaves it on page 0.
+TEST_F(UitkTest, AControllerStartsOnThePageThePackageSelects) {
+  auto pkg = UIPackage::AddPackageFromJson(
+      "{\"name\": \"Pages\", \"components\": {\"House\": {\"controllers\": ["
+      "{\"name\": \"state\", \"pages\": [\"built\", \"unbuilt\"], \"selected\": 1},"
+      "{\"name\": \"plain\", \"pages\": [\"a\", \"b\"]},"
+      "{\"name\": \"beyond\", \"pages\": [\"a\", \"b\"], \"selected\": 5}]}}}");
+  ASSERT_NE(pkg, nullptr);
+  auto house = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Pages", "House"));
+  ASSERT_NE(house, nullptr);
+  const struct {
+    const char* controller;
+    int page;
+  } cases[] = {{"state", 1}, {"plain", 0}, {"beyond", 0}};
+  for (const auto& c : cases) {
+    Controller* controller = house->GetController(c.controller);
+    ASSERT_NE(controller, nullptr) << c.controller;
+    EXPECT_EQ(controller->SelectedIndex(), c.page) << c.controller;
+  }
+  UIPackage::RemovePackage("Pages");
+}
+
 // A tab button selects its page of the nearest parent's controller of that name before its
 // listeners run; a page the controller lacks, a controller no parent has, and a plain button
 // select nothing.
