@@ -81,17 +81,9 @@ TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
   EXPECT_FALSE(item::RedDotSources::Get().day7QuestGiftRedTime(1));
   bed.Player().Step(0.02);
   EXPECT_FALSE(home::HomeServices::Get().panels.questsChanged());
-}
 
-// Through the real start-up: the main screen's platform entries ask the quest helper about their
-// quest sub type (the side bar's quests 61 and 62, sub type 6).
-TEST(QuestWiringTest, TheEntriesQuestSubTypeSlotsAnswerAsTheQuestHelper) {
-  core::LogCapture log;
-  BootTestBed bed;
-  bed.EnterBootScene();
-  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  core::GameAgent* agent = core::GameAgent::Default();
-  ASSERT_NE(agent, nullptr);
+  // The main screen's platform entries ask the quest helper about their quest sub type (the side
+  // bar's quests 61 and 62, sub type 6).
   player::LoadCsvText(config::QuestTable::Instance(),
                       "ID,Type,SubType\nint32,QuestType,QuestSubType\na,b,c\n,,\n61,0,6\n62,0,6\n");
   const home::HomeServices::Panels& panels = home::HomeServices::Get().panels;
