@@ -484,6 +484,9 @@ class DemoScript {
   // At home: taps the idle chest, logs the reward screen's drops and the dialog stack, claims
   // them, waits for the screen to close and for the server's emptied drops, and goes on home.
   static platform::Task<bool> ClaimIdle();
+  // At home: the idle chest again, the reward screen's camp tab, its produce button and its claim
+  // button; waits for home and for the server's box started again.
+  static platform::Task<bool> ClaimBuildingBox();
   // At home: opens the chat screen, types and sends a Lobby line, waits for the server's echo on
   // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
   // chat screen, logs its mails and the stack, closes both and goes back home.
