@@ -48,6 +48,7 @@ class BattleDialog;
 namespace camp {
 class PartCompose;
 class SLBDialog;
+class SlgPart;
 }  // namespace camp
 namespace contest {
 class LodeCashDialog;
@@ -719,6 +720,8 @@ class DemoScript {
   static platform::Task<bool> ComposeCampPart();
   // On the compose panel of the chosen part: its case, its next row's preview and a material chosen.
   static platform::Task<bool> LookAtComposePanel(camp::PartCompose& compose);
+  // On the part tab with a slot chosen: the first offered part's detail opened and closed.
+  static platform::Task<bool> LookAtPartCandidate(camp::SlgPart& tab);
   // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
   // leaves a message through the writing screen, sees it listed and a second one refused; back home.
   static platform::Task<bool> LeaveMessageOnVisitedBoard();
