@@ -454,6 +454,7 @@ platform::Task<> DemoScript::Run() {
         {"ClaimSignIn", &ClaimSignIn},
         {"DrawDreamTree", &DrawDreamTree},
         {"ClaimIdle", &ClaimIdle},
+        {"ClaimBuildingBox", &ClaimBuildingBox},
         {"ChatAndMail", &ChatAndMail},
         {"PlayArena", &PlayArena},
         {"HomeMusic", &HomeMusic},

@@ -48,6 +48,7 @@ class BattleDialog;
 namespace camp {
 class PartCompose;
 class SLBDialog;
+class SlgPart;
 }  // namespace camp
 namespace contest {
 class LodeCashDialog;
@@ -487,6 +488,9 @@ class DemoScript {
   // At home: taps the idle chest, logs the reward screen's drops and the dialog stack, claims
   // them, waits for the screen to close and for the server's emptied drops, and goes on home.
   static platform::Task<bool> ClaimIdle();
+  // At home: the idle chest again, the reward screen's camp tab, its produce button and its claim
+  // button; waits for home and for the server's box started again.
+  static platform::Task<bool> ClaimBuildingBox();
   // At home: opens the chat screen, types and sends a Lobby line, waits for the server's echo on
   // the main screen's ticker, logs the ticker rows and the dialog stack, opens the mailbox over the
   // chat screen, logs its mails and the stack, closes both and goes back home.
@@ -738,6 +742,8 @@ class DemoScript {
   static platform::Task<bool> ComposeCampPart();
   // On the compose panel of the chosen part: its case, its next row's preview and a material chosen.
   static platform::Task<bool> LookAtComposePanel(camp::PartCompose& compose);
+  // On the part tab with a slot chosen: the first offered part's detail opened and closed.
+  static platform::Task<bool> LookAtPartCandidate(camp::SlgPart& tab);
   // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
   // leaves a message through the writing screen, sees it listed and a second one refused; back home.
   static platform::Task<bool> LeaveMessageOnVisitedBoard();

@@ -12,6 +12,8 @@
 #include "camp/parts/PartCells.h"
 #include "camp/parts/PartCompose.h"
 #include "camp/parts/PartComposeDialogs.h"
+#include "camp/parts/PartDetailDialog.h"
+#include "camp/parts/SlgPart.h"
 #include "config/AccessoryTable.h"
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
@@ -115,6 +117,27 @@ platform::Task<bool> DemoScript::LookAtComposePanel(camp::PartCompose& compose) 
   core::Log::Info("[Demo] reach: camp part's compose panel: the case showed row " + std::to_string(target.AccessoryID) +
                   " becoming row " + std::to_string(caseAfter) + ", the preview link showed row " + std::to_string(previewed) +
                   ", the first material slot took twin " + picked + " of " + std::to_string(offered) + " offered");
+  co_return true;
+}
+
+// On the part tab with a slot chosen: the first unworn part the list offers for that slot is
+// tapped, which opens its detail (with its wear button), closed again.
+platform::Task<bool> DemoScript::LookAtPartCandidate(camp::SlgPart& tab) {
+  using namespace detail_DemoScriptCampParts;
+  platform::GObject* first = tab._partList && !tab._candidates.empty() ? tab._partList->GetChildAt(0) : nullptr;
+  const std::string uid = tab._candidates.empty() ? std::string() : tab._candidates.front().AccessoryUid;
+  if (!detail_DemoScript::TapControl(first, "the part tab's first offered part")) co_return false;
+  std::shared_ptr<camp::PartDetailDialog> detail;
+  const auto shown = [&detail] {
+    detail = Visible<camp::PartDetailDialog>("PartDetailDialog");
+    return detail && detail->_curchoosePart;
+  };
+  if (!co_await WaitUntil(shown, "the offered part's detail")) co_return false;
+  detail->Close();
+  detail.reset();
+  if (!co_await WaitUntil([] { return Gone("PartDetailDialog"); }, "the offered part's detail to close")) co_return false;
+  core::Log::Info("[Demo] the part tab offered " + std::to_string(tab._candidates.size()) +
+                  " unworn parts for the chosen slot; " + "the first, " + uid + ", showed its detail");
   co_return true;
 }
 

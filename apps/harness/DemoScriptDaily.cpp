@@ -41,6 +41,7 @@
 #include "home/GetRewardDialog.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
+#include "home/building/BuildingData.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
 #include "item/ItemSourceDialog.h"
@@ -349,6 +350,42 @@ platform::Task<bool> DemoScript::ClaimIdle() {
   };
   if (!co_await WaitFor(claimed, "the main screen after the idle claim")) co_return false;
   core::Log::Info("[Demo] the idle claim closed its screen and the server emptied the drops; dialog stack:" + DialogStack());
+  co_return true;
+}
+
+// The idle reward screen's camp page: the login's camp box (session.json's `BuildingBoxNotify`,
+// filling for an hour) is claimed from the main screen's chest, the page's camp tab and its claim
+// button; the server's answer starts the box again.
+platform::Task<bool> DemoScript::ClaimBuildingBox() {
+  using namespace detail_DemoScript;
+  std::shared_ptr<home::MainDialog> main = Visible<home::MainDialog>("MainDialog");
+  if (!main || !Click(main->_chest, "the idle chest")) co_return false;
+  std::shared_ptr<home::TrainingDialog> screen;
+  auto shown = [&] {
+    screen = Visible<home::TrainingDialog>("TrainingDialog");
+    return screen && screen->_tab2 && screen->_getBtn;
+  };
+  if (!co_await WaitFor(shown, "the idle reward screen")) co_return false;
+  if (!Click(screen->_tab2, "the idle reward screen's camp tab")) co_return false;
+  if (screen->_showType != home::TrainingShowType::Building) {
+    core::Log::Error("[Demo] the idle reward screen's camp tab left the battle page shown");
+    co_return false;
+  }
+  const bool produceShown = screen->_campInfoBtn && Click(screen->_campInfoBtn, "the camp page's produce button") &&
+                            screen->_campItem && screen->_campItem->visible();
+  const home::BuildingData& box = core::GameAgent::Default()->Get<home::BuildingData>();
+  const std::int64_t filledFrom = box.startTime;
+  const std::int32_t produced = box.totalProduce;
+  if (!Click(screen->_getBtn, "the camp page's claim button")) co_return false;
+  screen.reset();
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  auto claimed = [&] {
+    return Visible<home::MainDialog>("MainDialog") && !dialogs.GetDialog("TrainingDialog") && box.startTime > filledFrom;
+  };
+  if (!co_await WaitFor(claimed, "the main screen after the camp box's claim")) co_return false;
+  core::Log::Info("[Demo] the camp box's claim (" + std::to_string(produced) + " produced" +
+                  (produceShown ? ", its produce tip shown" : "") +
+                  ") closed the idle reward screen and the server started the box again");
   co_return true;
 }
 

@@ -532,6 +532,7 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   const bool slotTaken = slot->FireClick();
   core::Log::Info(std::string("[Demo] tap the part tab's first slot") + (slotTaken ? "" : " (not taken)"));
   if (!slotTaken || !tab->_curChooseInfo || tab->_curChooseInfo->AccessoryUid != target.AccessoryUid) co_return false;
+  if (!co_await LookAtPartCandidate(*tab)) co_return false;
   if (!Click(tab->_composeTab, "the part tab's compose tab")) co_return false;
   camp::PartCompose* compose = tab->_compose;
   if (!compose->_curChooseAccessoryinfo || compose->_curChooseAccessoryinfo->AccessoryUid != target.AccessoryUid) {

@@ -66,6 +66,15 @@ void InstallQuest() {
     const quest::QuestData* node = Quests();
     return node && node->IsDirty();
   };
+  home.panels.questsAllAwarded = [](std::int32_t subType) {
+    return QuestHelper::AllAward(static_cast<pbproto::QuestSubType>(subType));
+  };
+  home.panels.questsNoneFinished = [](std::int32_t subType) {
+    return QuestHelper::NoFinish(static_cast<pbproto::QuestSubType>(subType));
+  };
+  home.panels.questsHaveReward = [](std::int32_t subType) {
+    return QuestHelper::HasReward(static_cast<pbproto::QuestSubType>(subType));
+  };
   home.welfare.day7QuestExpireTime = []() -> std::optional<std::int64_t> {
     const quest::Day7QuestData* node = SevenDay();
     if (!node || !node->IsInited()) return std::nullopt;

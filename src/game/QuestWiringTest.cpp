@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "config/AchievementAwardTable.h"
 #include "config/QuestTable.h"
 #include "config/TableServices.h"
@@ -16,6 +19,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/RegionQuestData.h"
@@ -77,6 +81,38 @@ TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
   EXPECT_FALSE(item::RedDotSources::Get().day7QuestGiftRedTime(1));
   bed.Player().Step(0.02);
   EXPECT_FALSE(home::HomeServices::Get().panels.questsChanged());
+
+  // The main screen's platform entries ask the quest helper about their quest sub type (the side
+  // bar's quests 61 and 62, sub type 6).
+  player::LoadCsvText(config::QuestTable::Instance(),
+                      "ID,Type,SubType\nint32,QuestType,QuestSubType\na,b,c\n,,\n61,0,6\n62,0,6\n");
+  const home::HomeServices::Panels& panels = home::HomeServices::Get().panels;
+  ASSERT_TRUE(panels.questsAllAwarded && panels.questsNoneFinished && panels.questsHaveReward);
+  constexpr std::int32_t kSideBar = 6;
+  using State = pbproto::QuestStateType;
+  struct Case {
+    State first, second;
+    bool allAwarded, noneFinished, haveReward;
+  };
+  for (const Case& c : std::vector<Case>{{State::QuestStateNone, State::QuestStateNone, false, true, false},
+                                         {State::QuestStateComplete, State::QuestStateAward, false, false, true},
+                                         {State::QuestStateAward, State::QuestStateAward, true, false, false}}) {
+    pbproto::QuestNotify push;
+    push.isInit = true;
+    for (const auto& [id, state] : {std::pair{61, c.first}, std::pair{62, c.second}}) {
+      pbproto::QuestInfo info;
+      info.QuestID = id;
+      info.State = state;
+      push.infoList.push_back(info);
+    }
+    agent->Get<quest::QuestData>().OnQuestNotify(push);
+    EXPECT_EQ(panels.questsAllAwarded(kSideBar), c.allAwarded) << static_cast<int>(c.first);
+    EXPECT_EQ(panels.questsNoneFinished(kSideBar), c.noneFinished) << static_cast<int>(c.first);
+    EXPECT_EQ(panels.questsHaveReward(kSideBar), c.haveReward) << static_cast<int>(c.first);
+  }
+  EXPECT_TRUE(panels.questsAllAwarded(12)) << "no quest of the shortcut's sub type: nothing left to claim";
+  EXPECT_TRUE(panels.questsNoneFinished(12));
+  config::QuestTable::Instance().Unload();
 }
 
 // Through the real start-up: an update that makes a quest claimable reaches the completion banner

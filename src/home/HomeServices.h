@@ -60,6 +60,10 @@ struct HomeServices {
     std::function<void(platform::GObject& panel, std::int32_t chapterId)> assignSlgChapter;
     // The quest node changed this frame.
     std::function<bool()> questsChanged;
+    // QuestHelper.AllAward, NoFinish and HasReward of a quest sub type.
+    std::function<bool(std::int32_t subType)> questsAllAwarded;
+    std::function<bool(std::int32_t subType)> questsNoneFinished;
+    std::function<bool(std::int32_t subType)> questsHaveReward;
     // TimeGiftHelper.CheckPopGift() and TrainingUpHelper.Checkup().
     std::function<void()> checkPopGift;
     std::function<void()> trainingCheckup;

@@ -295,28 +295,26 @@ void SlgFlagStepCost::Run(const FlagStep& step, const std::function<void()>& act
 // ---- FlagStarUpWatch ----
 
 namespace detail_SlgFlagWidgets {
-std::optional<pbproto::CampFlagInfo>& Expected() {
-  static std::optional<pbproto::CampFlagInfo> expected;
+// The one star-up expected: the flag as it was and the screen that sent it.
+struct StarUpExpectation {
+  pbproto::CampFlagInfo flag;
+  FlagStarUpWatch::Asker asker = FlagStarUpWatch::Asker::InfoScreen;
+};
+std::optional<StarUpExpectation>& Expected() {
+  static std::optional<StarUpExpectation> expected;
   return expected;
-}
-FlagStarUpWatch::Asker& ExpectedBy() {
-  static FlagStarUpWatch::Asker asker = FlagStarUpWatch::Asker::InfoScreen;
-  return asker;
 }
 }  // namespace detail_SlgFlagWidgets
 
-void FlagStarUpWatch::Expect(const pbproto::CampFlagInfo& flag, Asker asker) {
-  Expected() = flag;
-  ExpectedBy() = asker;
-}
+void FlagStarUpWatch::Expect(const pbproto::CampFlagInfo& flag, Asker asker) { Expected() = StarUpExpectation{flag, asker}; }
 
 void FlagStarUpWatch::Check() {
   auto& expected = Expected();
   core::GameAgentBase* agent = ScreenAgent();
   if (!expected || !agent) return;
-  const pbproto::CampFlagInfo now = SlgBuildingHelper::GetFlag(*agent, expected->Id);
-  if (now.Star <= expected->Star) return;
-  const pbproto::CampFlagInfo before = *expected;
+  const pbproto::CampFlagInfo now = SlgBuildingHelper::GetFlag(*agent, expected->flag.Id);
+  if (now.Star <= expected->flag.Star) return;
+  const pbproto::CampFlagInfo before = expected->flag;
   expected.reset();
   SlgFlagUpgradeDialog::Open(before).Forget();
 }
@@ -324,7 +322,7 @@ void FlagStarUpWatch::Check() {
 void FlagStarUpWatch::Clear() { Expected().reset(); }
 
 void FlagStarUpWatch::Clear(Asker asker) {
-  if (ExpectedBy() == asker) Expected().reset();
+  if (Expected() && Expected()->asker == asker) Expected().reset();
 }
 
 bool FlagStarUpWatch::Pending() { return Expected().has_value(); }

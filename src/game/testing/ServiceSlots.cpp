@@ -518,6 +518,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("home::HomeServices", s, panels.redPacketsChanged);
     SLOT("home::HomeServices", s, panels.assignSlgChapter);
     SLOT("home::HomeServices", s, panels.questsChanged);
+    SLOT("home::HomeServices", s, panels.questsAllAwarded);
+    SLOT("home::HomeServices", s, panels.questsNoneFinished);
+    SLOT("home::HomeServices", s, panels.questsHaveReward);
     SLOT("home::HomeServices", s, panels.checkPopGift);
     SLOT("home::HomeServices", s, panels.trainingCheckup);
     SLOT("home::HomeServices", s, worldMap.isSlgOpened);

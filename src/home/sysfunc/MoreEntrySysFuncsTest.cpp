@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -102,30 +103,51 @@ TEST(EntryDotTest, TimedWelfareEntriesLockInTheFrameTheirTestFails) {
   EXPECT_FALSE(bed.UnlockedAfterFrame(*offer)) << "nothing left to buy";
 }
 
+// The side bar asks the quest helper about its sub type (6): its dot and lock follow those answers.
 TEST(EntryDotTest, ThePlatformSideBarIsDottedUntilItsFirstTapAndLocksWhenAllIsClaimed) {
   EntryTestBed bed;
   player::UserLocalStorageHelper::DeleteKey("TikTokSide");
-  std::map<std::int32_t, int> states;  // quest -> state
-  widget::SharedCellServices::Get().questsBySubType = [](std::int32_t subType) {
-    return subType == 6 ? std::vector<std::int32_t>{61, 62} : std::vector<std::int32_t>{};
+  struct Answers {
+    bool allAwarded = false, noneFinished = true, haveReward = false;
+  } answers;
+  std::vector<std::int32_t> asked;
+  HomeServices::Panels& quests = HomeServices::Get().panels;
+  quests.questsAllAwarded = [&](std::int32_t subType) {
+    asked.push_back(subType);
+    return answers.allAwarded;
   };
-  widget::SharedCellServices::Get().questState = [&](std::int32_t id) { return states[id]; };
+  quests.questsNoneFinished = [&](std::int32_t subType) {
+    asked.push_back(subType);
+    return answers.noneFinished;
+  };
+  quests.questsHaveReward = [&](std::int32_t subType) {
+    asked.push_back(subType);
+    return answers.haveReward;
+  };
   auto side = bed.Loaded(SystemUnlockID::TikTokSide);
   ASSERT_NE(side, nullptr);
   ASSERT_TRUE(side->IsUnlock());
   EXPECT_TRUE(side->RDValueSelf) << "a new player, nothing complete";
+  answers.noneFinished = false;
+  side->UpdateRedPoint(true);
+  EXPECT_FALSE(side->RDValueSelf) << "a new player with a quest done has no new-player dot";
+  answers.noneFinished = true;
   EXPECT_TRUE(bed.Tap(side));
   EXPECT_FALSE(side->RDValueSelf) << "tapped once";
   struct Case {
-    int first, second;
+    Answers answers;
     bool dot, unlocked;
   };
-  for (const Case& c : std::vector<Case>{{0, 0, false, true}, {3, 0, true, true}, {4, 0, false, true}, {4, 4, false, false}}) {
-    states = {{61, c.first}, {62, c.second}};
+  for (const Case& c : std::vector<Case>{{{false, true, false}, false, true},
+                                         {{false, false, true}, true, true},
+                                         {{false, false, false}, false, true},
+                                         {{true, false, false}, false, false}}) {
+    answers = c.answers;
     side->UpdateRedPoint(true);
-    EXPECT_EQ(side->RDValueSelf, c.dot) << c.first << c.second;
-    EXPECT_EQ(bed.UnlockedAfterFrame(*side), c.unlocked) << c.first << c.second;
+    EXPECT_EQ(side->RDValueSelf, c.dot) << c.answers.allAwarded << c.answers.noneFinished << c.answers.haveReward;
+    EXPECT_EQ(bed.UnlockedAfterFrame(*side), c.unlocked) << c.answers.allAwarded << c.answers.noneFinished;
   }
+  EXPECT_NE(std::find(asked.begin(), asked.end(), 6), asked.end()) << "the side bar's sub type";
   player::UserLocalStorageHelper::DeleteKey("TikTokSide");
 }
 

@@ -1,6 +1,5 @@
 #include "home/sysfunc/ServiceSysFuncs.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,37 +155,20 @@ void GameClubSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Platform entries ----
 
-namespace detail_ServiceSysFuncs {
-constexpr int kQuestComplete = 3;
-constexpr int kQuestAward = 4;
-
-// The quests of a sub type with their states (a quest without a record reads 0).
-std::vector<int> QuestStates(std::int32_t subType) {
-  const widget::SharedCellServices& quests = widget::SharedCellServices::Get();
-  std::vector<int> states;
-  if (!quests.questsBySubType) return states;
-  for (std::int32_t id : quests.questsBySubType(subType)) states.push_back(quests.questState ? quests.questState(id) : 0);
-  return states;
-}
-}  // namespace detail_ServiceSysFuncs
-
 platform::Task<bool> TikTokSideSysFunc::WaitReady() { return entry::LoadReady({"Quest", "DailyQuestSeason"}); }
 
 bool TikTokSideSysFunc::CheckUnlock() {
   if (!DefaultSysFunc::CheckUnlock()) return false;
-  // QuestHelper.AllAward: every quest of the sub type claimed.
-  const std::vector<int> states = detail_ServiceSysFuncs::QuestStates(SubType());
-  const bool allAwarded =
-      std::all_of(states.begin(), states.end(), [](int s) { return s == detail_ServiceSysFuncs::kQuestAward; });
-  return !allAwarded;
+  // Locked once every quest of the sub type is claimed (a sub type without quests counts as claimed).
+  const HomeServices::Panels& quests = HomeServices::Get().panels;
+  return quests.questsAllAwarded && !quests.questsAllAwarded(SubType());
 }
 
 void TikTokSideSysFunc::UpdateRedPoint(bool force) {
-  if (!force && !Slot(HomeServices::Get().panels.questsChanged)) return;
-  using namespace detail_ServiceSysFuncs;
-  const std::vector<int> states = QuestStates(SubType());
-  const bool noFinish = std::none_of(states.begin(), states.end(), [](int s) { return s == kQuestComplete || s == kQuestAward; });
-  const bool hasReward = std::any_of(states.begin(), states.end(), [](int s) { return s == kQuestComplete; });
+  const HomeServices::Panels& quests = HomeServices::Get().panels;
+  if (!force && !Slot(quests.questsChanged)) return;
+  const bool noFinish = !quests.questsNoneFinished || quests.questsNoneFinished(SubType());
+  const bool hasReward = quests.questsHaveReward && quests.questsHaveReward(SubType());
   const std::string key = Config() ? Config()->Name : std::string();
   SetRedDot((player::UserLocalStorageHelper::GetInt(key, 0) < 1 && noFinish) || hasReward, false);
 }
