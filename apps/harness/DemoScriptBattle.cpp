@@ -39,6 +39,7 @@
 #include "platform/uitk/Touches.h"
 #include "player/AdditionData.h"
 #include "sdk/ADSDKHelper.h"
+#include "widget/SharedDialogs.h"
 
 namespace client {
 
@@ -281,6 +282,44 @@ bool DeclineRevive(battle::BattleDialog& dialog) {
   return Click(panel->backBtn, "close on the revive offer");
 }
 
+// Once a run, on the skill list's enemies page: the first enemy whose skills the list offers (its
+// skill check shown) has its skill button tapped, which opens the shared enemy skill list over the
+// battle; the player closes it from its close button before the pause.
+struct EnemySkillsLook {
+  enum class Step { Untried, Waiting, Done };
+  Step step = Step::Untried;
+  int frames = 0;
+};
+EnemySkillsLook gEnemySkills;
+
+void TapEnemySkills(battle::SkillListPanel& list) {
+  if (gEnemySkills.step != EnemySkillsLook::Step::Untried || !list.skillList) return;
+  for (int i = 0; i < list.skillList->NumChildren(); ++i) {
+    auto* row = dynamic_cast<battle::SkillListItem*>(list.skillList->GetChildAt(i));
+    if (!row || row->monsterSkillList.empty() || !row->_skillInfoBtn) continue;
+    gEnemySkills.step = Click(row->_skillInfoBtn, "the skill list's first enemy's skill button") ? EnemySkillsLook::Step::Waiting
+                                                                                                 : EnemySkillsLook::Step::Done;
+    return;
+  }
+}
+
+// True while the enemy skill list the tap opens is still to be closed.
+bool CloseEnemySkills() {
+  if (gEnemySkills.step != EnemySkillsLook::Step::Waiting) return false;
+  auto shown = DemoScript::Visible<widget::MonsterSkillDialog>("MonsterSkillDialog");
+  if (!shown) {
+    if (++gEnemySkills.frames <= 120) return true;
+    core::Log::Warn("[Demo] the skill list's enemy skill button opened no enemy skill list");
+    gEnemySkills.step = EnemySkillsLook::Step::Done;
+    return false;
+  }
+  gEnemySkills.step = EnemySkillsLook::Step::Done;
+  core::Log::Info("[Demo] reach: the skill list's enemy skills shown over the battle from the enemy's skill button (" +
+                  std::to_string(shown->skillInfo.size()) + " skills)");
+  Click(shown->_closeBtn, "close on the enemy skill list");
+  return false;
+}
+
 // Once a battle, two seconds in: the skill list opened from the battle screen's skill button (the
 // battle waits while it shows), its second hero picked when the list has one, and the list closed
 // from its close button; then the pause panel opened from the pause button and closed from its OK
@@ -317,12 +356,14 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
           Click(enemies, "the skill list's enemies tab");
           core::Log::Info("[Demo] the skill list's enemies page lists " +
                           std::to_string(list->skillList ? list->skillList->NumItems() : 0) + " enemies");
+          TapEnemySkills(*list);
         }
       }
       Click(list->_closeBtn, "close on the skill list");
       return;
     }
     case 2:
+      if (CloseEnemySkills()) return;
       if (!pause || !dialog._pauseBtn || !dialog._pauseBtn->IsOnStageVisible()) {
         step = 4;
         return;

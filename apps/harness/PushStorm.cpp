@@ -29,6 +29,7 @@
 #include "battle/core/StatsData.h"
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
+#include "battleui/BattlePanels.h"
 #include "battleui/GameOverDialog.h"
 #include "battleui/SkillBuildPanel.h"
 #include "config/Tables.h"
@@ -809,6 +810,31 @@ bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c, bool wantAu
   return battle::AutoBattleData::IsOn && offerOpen && ++c.offerFrames <= 4 * kWaitFrames;
 }
 
+// The storm's third stage battle is given up: a second in, the player opens the pause panel from
+// the battle screen's pause button and taps its abandon button, which ends the battle as lost.
+constexpr int kAbandonedBattle = 2;
+
+// True while the give-up waits for the pause panel its tap opens. `step`: 0 before, 1 once the
+// pause button was tapped, 2 after.
+bool AbandonFromPause(battle::BattleDialog& dialog, int& step, int number) {
+  battle::BattleWorld* world = dialog.World();
+  battle::GamePausePanel* pause = dialog._gamePausePanel.get();
+  if (step >= 2 || !world || world->result != 0) return false;
+  if (step == 0) {
+    if (world->time < 1.0f || world->IsPause() || !pause || !dialog._pauseBtn || !dialog._pauseBtn->IsOnStageVisible())
+      return false;
+    step = DemoScript::TapButton(dialog._pauseBtn, "the battle's pause button") ? 1 : 2;
+    return step == 1;
+  }
+  step = 2;
+  if (!pause->visible() || !DemoScript::TapButton(pause->_abandonBtn, "abandon on the pause panel")) {
+    std::fprintf(stderr, "[Storm] battle %d: the pause panel offered no abandon\n", number);
+    return false;
+  }
+  std::fprintf(stderr, "[Storm] battle %d: given up from the pause panel\n", number);
+  return false;
+}
+
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
@@ -915,6 +941,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   bool offerTapped = false;
   int skillList = 0;
   StormChoices choices;
+  int abandonStep = b.number == kAbandonedBattle ? 0 : 2;
   while (!alive.expired() && world->result == 0) {
     if (platform::Time::UnscaledTimeAsDouble() > limit) {
       b.end = Battle::End::PastItsTime;
@@ -922,7 +949,8 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                        " did not end by its own rules: " + world->stats->Line(*world));
       co_return;
     }
-    if (dialog->state == ui::State::Visible && !TakeStormChoices(*dialog, choices, b.number % 2 == 1))
+    if (dialog->state == ui::State::Visible && !AbandonFromPause(*dialog, abandonStep, b.number) &&
+        !TakeStormChoices(*dialog, choices, b.number % 2 == 1))
       DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives, skillList);
     co_await BattleFrame(pushFrame);
   }
@@ -1357,11 +1385,11 @@ platform::Task<> PushStorm::Run() {
       platform::Task<> opening = openScreen(screens[screenAt++ % screens.size()]);
       co_await std::move(opening);
     }
-    // The stage battles: the chapter battle and the losing map after the first round of the
-    // classes, then one every so many bodies.
+    // The stage battles: the chapter battle, the losing map and a battle given up from its pause
+    // panel after the first round of the classes, then one every so many bodies.
     const bool firstBattle = settings.battles && !battledOnce && index >= handled.size();
     if (firstBattle || (settings.battles && due(settings.battleEvery, nextBattle))) {
-      for (int i = 0; i < (firstBattle ? 2 : 1); ++i) {
+      for (int i = 0; i < (firstBattle ? kAbandonedBattle + 1 : 1); ++i) {
         platform::Task<> playing = playBattle();
         co_await std::move(playing);
       }

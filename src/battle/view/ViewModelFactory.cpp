@@ -19,7 +19,12 @@ namespace detail_ViewModelFactory {
 
 // A view display object as the battle holds it. Once given back it lets go of
 // the view object (the manager pools and reuses it) and every call does nothing.
-class ViewUnitModel final : public IModelObject, public IUnitModelView, public std::enable_shared_from_this<ViewUnitModel> {
+// It offers the sprite body's animation speed to the battle's rules (the graphs find it by
+// dynamic_cast), handing it to the view object's body when it has one.
+class ViewUnitModel final : public IModelObject,
+                            public IUnitModelView,
+                            public ISpriteBody,
+                            public std::enable_shared_from_this<ViewUnitModel> {
  public:
   ViewUnitModel(std::shared_ptr<view::IModelObject> inner, std::weak_ptr<ViewModelFactory> factory)
       : inner_(std::move(inner)), factory_(std::move(factory)), res_(inner_->Res() ? inner_->Res()->rawRes : "") {}
@@ -62,6 +67,9 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView, public s
   }
   void SetCustomHitHard(float seconds) override {
     if (view::ISpriteBody* body = Body()) body->SetCustomHitHard(seconds);
+  }
+  void SetTimeScale(const std::string& animName, float speed) override {
+    if (view::ISpriteBody* body = Body()) body->SetTimeScale(animName, speed);
   }
   void SetActiveID(std::int32_t id) override {
     if (!inner_) return;

@@ -126,6 +126,25 @@ TEST_F(ViewModelFactoryTest, TheTimeScaleFreezesTheModelsThatStopWithTime) {
   EXPECT_FLOAT_EQ(stoppingBody->TimeScale(), 1.0f);
 }
 
+// The speed a graph sets for one of a unit's animations reaches the view object's sprite body.
+TEST_F(ViewModelFactoryTest, AnAnimationsSpeedFromTheRulesReachesTheUnitsSpriteBody) {
+  std::shared_ptr<IModelObject> unit = factory_->Create("sp:slime", 0);
+  bed_.Step(2);
+  std::shared_ptr<view::IModelObject> inner = ViewModelFactory::Inner(unit.get());
+  ASSERT_NE(inner, nullptr);
+  platform::GameObject* instance = inner->LoadedInstance();
+  auto* skeleton = instance ? instance->GetComponentInChildren<platform::SkeletonComponent>(true) : nullptr;
+  ASSERT_NE(skeleton, nullptr);
+  dynamic_cast<IUnitModelView*>(unit.get())->PlayAnim("walk", true, AniMode::None);
+  auto* speed = dynamic_cast<ISpriteBody*>(unit.get());
+  ASSERT_NE(speed, nullptr);
+  speed->SetTimeScale("walk", 0.5f);
+  EXPECT_FLOAT_EQ(skeleton->timeScale, 0.5f);
+  // Another animation's speed leaves the playing one's alone.
+  speed->SetTimeScale("idle", 2.0f);
+  EXPECT_FLOAT_EQ(skeleton->timeScale, 0.5f);
+}
+
 // Through the real factory: a resource's declared pool size reaches its pool as the unit is made,
 // and a unit shows one live hit effect however often it is hit (the factory holds the handles of
 // the manager's one-shot effects, which the unit asks for again by id).
