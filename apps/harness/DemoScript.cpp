@@ -487,6 +487,7 @@ platform::Task<> DemoScript::Run() {
         {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
         {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
         {"PlayBagPages", &PlayBagPages},
+        {"ShowBagKindTips", &ShowBagKindTips},
         {"ComposeAndDecomposeJewels", &ComposeAndDecomposeJewels},
         {"FlyHouseKeeperHome", &FlyHouseKeeperHome},
         {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},
