@@ -490,6 +490,7 @@ platform::Task<> DemoScript::Run() {
         {"TapTimeGiftDay", &TapTimeGiftDay},
         {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
         {"PlayBagPages", &PlayBagPages},
+        {"ShowBagKindTips", &ShowBagKindTips},
         {"ComposeAndDecomposeJewels", &ComposeAndDecomposeJewels},
         {"FlyHouseKeeperHome", &FlyHouseKeeperHome},
         {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},

@@ -783,6 +783,9 @@ class DemoScript {
   // The bag's pages: one-key use and compose, an item used after its question, a buff item over
   // its buff, and the details of a spare bow, gemstone and camp part with the bow's forge.
   static platform::Task<bool> PlayBagPages();
+  // The bag's items of a kind with a tip of its own: the falcon banner's large cell opens the
+  // town-gate flag's preview, the stone wall skin's the wall skin's detail (DemoScriptBag.cpp).
+  static platform::Task<bool> ShowBagKindTips();
   // The bag's jewelry sub-tab: a spare ring's tip locked and unlocked, three rings composed from
   // its compose button, the spare pendant broken down from its tip's decomposition
   // (DemoScriptJewelry.cpp).

@@ -251,4 +251,45 @@ platform::Task<bool> DemoScript::PlayBagPages() {
   co_return true;
 }
 
+// At home: opens the bag from its feature entry and, on its items page, taps the falcon banner's
+// entry and then the large cell over it, whose tip is the town-gate flag's preview, and does the
+// same with the stone wall skin, whose tip is the wall skin's detail; closes each, then the bag,
+// and goes back home.
+platform::Task<bool> DemoScript::ShowBagKindTips() {
+  using namespace detail_DemoScriptBag;
+  if (!co_await dd::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
+  if (!co_await WaitShown("BagDialog", "the bag")) co_return false;
+  static constexpr struct {
+    const char* uid;
+    const char* tip;
+    const char* what;
+  } kTips[] = {{"falcon1", "SlgFlagPreviewDialog", "the falcon banner's preview"},
+               {"wallskin1", "WallDetailDialog", "the stone wall skin's detail"}};
+  std::string done;
+  for (const auto& t : kTips) {
+    if (!co_await TapEntry(t.uid)) co_return false;
+    {
+      auto bag = Bag();
+      platform::GObject* large = bag && bag->_loadItem ? bag->_loadItem->Component() : nullptr;
+      const bool tapped = large && large->FireClick();
+      core::Log::Info(std::string("[Demo] tap the bag's large cell of ") + t.uid + (tapped ? "" : " (not taken)"));
+      if (!tapped) co_return false;
+    }
+    if (!co_await WaitShown(t.tip, t.what)) co_return false;
+    if (!co_await CloseShown(t.tip)) co_return false;
+    done += std::string(done.empty() ? "" : ", ") + t.what;
+  }
+
+  if (auto bag = Bag()) bag->DoClose();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("BagDialog"); }, "the bag to close"))
+    co_return false;
+  if (auto base = ui::UIDialogManager::Instance().GetDialog("SLBDialog")) base->Close();
+  if (auto bar = Shown<home::HomeTabWidget>("HomeTabWidget")) dd::Click(bar->mainBtn, "the main tab");
+  auto home = dd::WaitHome({"BagDialog", "SLBDialog", "SlgFlagPreviewDialog", "WallDetailDialog"}, "the bag's kind tips",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: bag item tips of their kinds: " + done);
+  co_return true;
+}
+
 }  // namespace client

@@ -91,21 +91,34 @@ class WebLoaderHelper {
   static platform::Task<platform::HttpResponse> SendOnce(std::string url, double timeoutSeconds);
 };
 
+namespace detail_WebLoaderHelper {
+
+// An answer's text read as JSON into `out` (through T's from_json): true, or false with the
+// reader's message in `why` when the text is no JSON or does not map to T.
+template <class T>
+bool ReadJson(std::string_view text, T& out, std::string& why) {
+  try {
+    // get_to, not get<T>: Clang takes a record nested in a class that holds it in an optional
+    // for not default-constructible and refuses get<T>() for it.
+    nlohmann::json::parse(text).get_to(out);
+    return true;
+  } catch (const std::exception& e) {
+    why = e.what();
+    return false;
+  }
+}
+
+}  // namespace detail_WebLoaderHelper
+
 template <class T>
 platform::Task<WebLoaderHelper::ResultJson<T>> WebLoaderHelper::GetJson(std::string url) {
   Result result = co_await Get(url);
   if (result.error) co_return ResultJson<T>::Error(*result.error);
-  std::optional<std::string> failure;
+  std::string why;
   ResultJson<T> out;
-  try {
-    // get_to, not get<T>: Clang takes a record nested in a class that holds it in an optional
-    // for not default-constructible and refuses get<T>() for it.
-    nlohmann::json::parse(result.handler()->text()).get_to(out.value);
-  } catch (const std::exception& e) {
-    failure = url + " jsonParseError " + e.what();
-  }
+  const bool read = detail_WebLoaderHelper::ReadJson(result.handler()->text(), out.value, why);
   result.Dispose();
-  if (failure) co_return ResultJson<T>::Error(std::move(*failure));
+  if (!read) co_return ResultJson<T>::Error(url + " jsonParseError " + why);
   co_return out;
 }
 

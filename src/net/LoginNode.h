@@ -66,11 +66,6 @@ class LoginNode : public core::GameAgentNode {
     std::string url;
   };
 
-  // Reads a front-server answer. An absent key leaves its field at zero or empty; a key of
-  // the wrong kind, or a text that is not a JSON object, gives nullopt and `error`.
-  static std::optional<PlayerData> ParsePlayerData(std::string_view json, std::string* error);
-  static std::optional<ServerData> ParseServerData(std::string_view json, std::string* error);
-
   // The server id the player last picked; 0 lets the front server choose. Kept for the process.
   static inline std::int32_t SelectedServerID = 0;
 

@@ -60,14 +60,6 @@ void Read(const Json& obj, const char* key, T& field) {
   }
 }
 
-std::optional<Json> ParseObject(std::string_view text, std::string* error) {
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    if (error) *error = "jsonParseError: not a JSON object";
-    return std::nullopt;
-  }
-  return json;
-}
 }  // namespace detail_LoginNode
 
 void from_json(const nlohmann::json& json, LoginNode::PlayerData& d) {
@@ -109,30 +101,6 @@ void from_json(const nlohmann::json& json, LoginNode::ServerData& d) {
       d.playerlist.push_back(std::move(p));
     }
   }
-}
-
-namespace detail_LoginNode {
-template <class T>
-std::optional<T> ParseAnswer(std::string_view text, std::string* error) {
-  auto json = ParseObject(text, error);
-  if (!json) return std::nullopt;
-  try {
-    T answer;
-    from_json(*json, answer);
-    return answer;
-  } catch (const std::exception& e) {
-    if (error) *error = std::string("jsonParseError: ") + e.what();
-    return std::nullopt;
-  }
-}
-}  // namespace detail_LoginNode
-
-std::optional<LoginNode::PlayerData> LoginNode::ParsePlayerData(std::string_view text, std::string* error) {
-  return detail_LoginNode::ParseAnswer<PlayerData>(text, error);
-}
-
-std::optional<LoginNode::ServerData> LoginNode::ParseServerData(std::string_view text, std::string* error) {
-  return detail_LoginNode::ParseAnswer<ServerData>(text, error);
 }
 
 }  // namespace net

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/GameAgent.h"
+#include "core/WebLoaderHelper.h"
 #include "net/LoginHelper.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
@@ -18,9 +19,25 @@
 namespace net {
 namespace {
 
+// A front-server answer read as the login reads it: the web loader's JSON reading into the record.
+template <class T>
+std::optional<T> ReadAnswer(std::string_view text, std::string* error) {
+  T value;
+  if (!core::detail_WebLoaderHelper::ReadJson(text, value, *error)) return std::nullopt;
+  return value;
+}
+
+std::optional<LoginNode::PlayerData> ReadPlayerData(std::string_view text, std::string* error) {
+  return ReadAnswer<LoginNode::PlayerData>(text, error);
+}
+
+std::optional<LoginNode::ServerData> ReadServerData(std::string_view text, std::string* error) {
+  return ReadAnswer<LoginNode::ServerData>(text, error);
+}
+
 TEST(LoginNodeAnswersTest, ServerInfoReadsKeysByNameAndLeavesAbsentOnesEmpty) {
   std::string error;
-  auto full = LoginNode::ParsePlayerData(
+  auto full = ReadPlayerData(
       R"({"id":3,"addr":"ws://x/game","state":2,"notice":"n","playerUid":"u","playerName":"p","decoration":"d","extra":1})",
       &error);
   ASSERT_TRUE(full);
@@ -32,7 +49,7 @@ TEST(LoginNodeAnswersTest, ServerInfoReadsKeysByNameAndLeavesAbsentOnesEmpty) {
   EXPECT_EQ(full->playerName, "p");
   EXPECT_EQ(full->decoration, "d");
 
-  auto empty = LoginNode::ParsePlayerData("{}", &error);
+  auto empty = ReadPlayerData("{}", &error);
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->id, 0);
   EXPECT_EQ(empty->addr, "");
@@ -42,16 +59,16 @@ TEST(LoginNodeAnswersTest, ServerInfoReadsKeysByNameAndLeavesAbsentOnesEmpty) {
 TEST(LoginNodeAnswersTest, BrokenAnswersAreRefusedWithAnError) {
   for (const char* text : {"", "[1,2]", "<html>", "{\"id\":\"seven\"}", "{\"addr\":5}", "{\"id\":1"}) {
     std::string error;
-    EXPECT_FALSE(LoginNode::ParsePlayerData(text, &error)) << text;
+    EXPECT_FALSE(ReadPlayerData(text, &error)) << text;
     EXPECT_NE(error, "") << text;
   }
   std::string error;
-  EXPECT_FALSE(LoginNode::ParseServerData(R"({"svrlist":{"id":1}})", &error));
+  EXPECT_FALSE(ReadServerData(R"({"svrlist":{"id":1}})", &error));
 }
 
 TEST(LoginNodeAnswersTest, ServerListReadsServersAndCharacters) {
   std::string error;
-  auto data = LoginNode::ParseServerData(
+  auto data = ReadServerData(
       R"({"svrlist":[{"id":1,"name":"A","state":1},{"id":2}],
           "playerlist":[{"region":1,"playerUid":"u","playerName":"p","force":5000000000,"createTime":4000000000,"lastLoginTime":7}]})",
       &error);
@@ -62,7 +79,7 @@ TEST(LoginNodeAnswersTest, ServerListReadsServersAndCharacters) {
   ASSERT_EQ(data->playerlist.size(), 1u);
   EXPECT_EQ(data->playerlist[0].force, 5000000000);
   EXPECT_EQ(data->playerlist[0].createTime, 4000000000u);
-  auto noPlayers = LoginNode::ParseServerData(R"({"svrlist":[]})", &error);
+  auto noPlayers = ReadServerData(R"({"svrlist":[]})", &error);
   ASSERT_TRUE(noPlayers);
   EXPECT_TRUE(noPlayers->playerlist.empty());
 }
@@ -73,22 +90,22 @@ TEST(LoginNodeAnswersTest, NumbersThatDoNotFitTheirFieldAreRefused) {
   for (const char* text : {R"({"id":1e300})", R"({"id":-1e300})", R"({"id":2147483648})", R"({"id":1.5})",
                            R"({"state":4294967297})", R"({"id":-2147483649})"}) {
     std::string error;
-    EXPECT_FALSE(LoginNode::ParsePlayerData(text, &error)) << text;
-    EXPECT_EQ(error.rfind("jsonParseError: ", 0), 0u) << text << " " << error;
+    EXPECT_FALSE(ReadPlayerData(text, &error)) << text;
+    EXPECT_NE(error, "") << text;
   }
   for (const char* text : {R"({"playerlist":[{"createTime":-1}]})", R"({"playerlist":[{"createTime":4294967296}]})",
                            R"({"playerlist":[{"force":9223372036854775808}]})", R"({"svrlist":[{"state":-1e300}]})"}) {
     std::string error;
-    EXPECT_FALSE(LoginNode::ParseServerData(text, &error)) << text;
+    EXPECT_FALSE(ReadServerData(text, &error)) << text;
   }
   // Whole numbers written with a fraction or exponent still read, at the range's ends too.
   std::string error;
-  auto player = LoginNode::ParsePlayerData(R"({"id":7.0,"state":2e0})", &error);
+  auto player = ReadPlayerData(R"({"id":7.0,"state":2e0})", &error);
   ASSERT_TRUE(player) << error;
   EXPECT_EQ(player->id, 7);
   EXPECT_EQ(player->state, ServerState::Maintain);
-  auto servers = LoginNode::ParseServerData(
-      R"({"playerlist":[{"region":-2147483648,"force":-9223372036854775808,"createTime":4294967295}]})", &error);
+  auto servers =
+      ReadServerData(R"({"playerlist":[{"region":-2147483648,"force":-9223372036854775808,"createTime":4294967295}]})", &error);
   ASSERT_TRUE(servers) << error;
   EXPECT_EQ(servers->playerlist[0].region, std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(servers->playerlist[0].force, std::numeric_limits<std::int64_t>::min());

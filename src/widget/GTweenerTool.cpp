@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "data/params/ActivityEvents.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "platform/engine/Random.h"
@@ -87,12 +86,6 @@ void RunListFlights(platform::GList* list, float interval, const FlyData& flyDat
   if (endCallback) platform::GTween::DelayedCall(step * count + std::max(0.0f, flyData.FlyTime), std::move(endCallback));
 }
 }  // namespace detail_GTweenerTool
-
-FlyTimings FlyTimings::BuildingDefaults() {
-  namespace ClientParameterTable = config::ClientParameterTable;
-  return FlyTimings{ClientParameterTable::BuildingFlyCount, ClientParameterTable::BuildingFlyInterval,
-                    ClientParameterTable::BuildingFlyTime, ClientParameterTable::BuildingMaxAngle};
-}
 
 void GTweenerTool::SetRandomSource(std::function<float(float, float)> random) {
   detail_GTweenerTool::RandomSlot() = std::move(random);

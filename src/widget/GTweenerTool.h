@@ -47,16 +47,6 @@ struct FlyData {
   TweenPropType type = TweenPropType::Position;
 };
 
-// Counts and times of the building product flights, from the client parameters
-// (BuildingFlyCount, BuildingFlyInterval, BuildingFlyTime, BuildingMaxAngle).
-struct FlyTimings {
-  static FlyTimings BuildingDefaults();
-  std::int32_t copyTimes = 0;
-  float interval = 0;
-  float flyTime = 0;
-  float maxAngle = 0;
-};
-
 class GTweenerTool {
  public:
   using OnceCallback = std::function<void(platform::GObject*)>;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/testing/LogCapture.h"
-#include "data/params/ActivityEvents.h"
 #include "data/params/ReplayUi.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GList.h"
@@ -82,12 +81,7 @@ TEST_F(GTweenerToolTest, AFlightTakesItsEaseByTheToolkitsNumber) {
   }
 }
 
-TEST_F(GTweenerToolTest, FlyTimingsDefaultsAndFade) {
-  const FlyTimings d = FlyTimings::BuildingDefaults();
-  EXPECT_EQ(d.copyTimes, config::ClientParameterTable::BuildingFlyCount);
-  EXPECT_FLOAT_EQ(d.interval, config::ClientParameterTable::BuildingFlyInterval);
-  EXPECT_FLOAT_EQ(d.flyTime, config::ClientParameterTable::BuildingFlyTime);
-  EXPECT_FLOAT_EQ(d.maxAngle, config::ClientParameterTable::BuildingMaxAngle);
+TEST_F(GTweenerToolTest, FadeTimeIsTheFlightLessATenthNeverNegative) {
   EXPECT_NEAR(GTweenerTool::FadeTime(0.5f), 0.4f, 1e-6);
   EXPECT_FLOAT_EQ(GTweenerTool::FadeTime(0.1f), 0.0f);
   EXPECT_FLOAT_EQ(GTweenerTool::FadeTime(0.05f), 0.0f);  // never negative

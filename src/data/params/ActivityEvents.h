@@ -1,5 +1,5 @@
 // The client parameters read in src/activity/draws, src/activity/events, src/activity/trade, src/camp/base, src/commerce,
-// src/game, src/home/housekeeper, src/item, src/social/redpacket, src/widget. Declarations only: the built-in defaults are in
+// src/game, src/home/housekeeper, src/item, src/social/redpacket. Declarations only: the built-in defaults are in
 // data/ClientParameterList.inc, so that a changed default rebuilds only the parameters' own objects.
 #pragma once
 

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the readers of the front server's answers, as the
-// login reads them: the player's server ("/svrinfo?") and the server list
-// ("/svrlist?"). Text the front loader would not take as JSON, or that is not
-// an object of the answer's form, gives no answer and a "jsonParseError"; any
-// other gives one.
+// login reads them (the web loader's JSON reading into the record): the
+// player's server ("/svrinfo?") and the server list ("/svrlist?"). Text the
+// front loader would not take as JSON, or that is not an object of the
+// answer's form, gives no answer and the reader's message; any other gives one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/WebLoaderHelper.h"
 #include "net/LoginNode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,16 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool json = nlohmann::json::accept(text);
 
   std::string error;
-  const auto player = net::LoginNode::ParsePlayerData(text, &error);
-  if (player.has_value() != error.empty() || (!json && player)) __builtin_trap();
-  if (!player && error.rfind("jsonParseError", 0) != 0) __builtin_trap();
+  net::LoginNode::PlayerData player;
+  const bool playerRead = core::detail_WebLoaderHelper::ReadJson(text, player, error);
+  if (playerRead != error.empty() || (!json && playerRead)) __builtin_trap();
 
   error.clear();
-  const auto servers = net::LoginNode::ParseServerData(text, &error);
-  if (servers.has_value() != error.empty() || (!json && servers)) __builtin_trap();
-  if (!servers && error.rfind("jsonParseError", 0) != 0) __builtin_trap();
-  if (servers) {
-    for (const auto& line : servers->svrlist) (void)line.name.size();
+  net::LoginNode::ServerData servers;
+  const bool serversRead = core::detail_WebLoaderHelper::ReadJson(text, servers, error);
+  if (serversRead != error.empty() || (!json && serversRead)) __builtin_trap();
+  if (serversRead) {
+    for (const auto& line : servers.svrlist) (void)line.name.size();
   }
   return 0;
 }
