@@ -79,6 +79,7 @@
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCommendationData.h"
@@ -955,7 +956,11 @@ platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
       core::Log::Error("[Demo] the migration confirmation went ahead over a tile a unit holds");
       co_return std::string();
     }
-    refused = ", its confirmation refused over the camp's own tile";
+    // The refusal names the held tile: the camp stands where the placement starts, so the
+    // distance check lets it by.
+    auto held = [] { return DemoScript::TipShown(ui::UITextSource::GetStr("SlgMigrateCampTileOccupied")); };
+    if (!co_await WaitFor(held, "the migration confirmation's tip that the tile is held")) co_return std::string();
+    refused = ", its confirmation refused over the camp's own tile (held)";
   }
   confirm.reset();
   // A drag of the map, as a finger does, takes the placement off the camp's tile: it snaps to the
