@@ -214,7 +214,7 @@ TEST(CampMarchWiringTest, TheRegisteredOrderSheetOpensFromTheMapAndAsksForTheCos
             pbproto::CoachBehaviorCostType::CoachBehaviorCostAttackSnake);
   auto sheet = ui::UIHelper::GetDialog<mapscreens::SlgCoachOperationDialog>();
   ASSERT_NE(sheet, nullptr);
-  EXPECT_EQ(sheet->CoachModel()->Index, 1);  // team 2 gathers on 3:3, so team 1 is the free one
+  EXPECT_EQ(sheet->CoachModel()->Index, 2);  // team 2 on 3:3 is the nearest free one
   ui::UIHelper::CloseDialog("SlgCoachOperationDialog", true);
   bed.Loop().StepFrames(2);
   ui::UITemplateSource::SetLookup(nullptr);

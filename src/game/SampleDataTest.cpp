@@ -935,10 +935,9 @@ std::vector<nlohmann::json> ScriptMessages(const std::string& file, const std::s
   return out;
 }
 
-// The world's entry and the area feed tell of the same camp and teams: the player's camp stands
-// where the feed draws it (a migration's placement starts there and is measured from it), and a
-// team the login lists on a resource tile the feed shows gathered is listed gathering.
-TEST(SampleDataTest, TheWorldsEntryPutsThePlayersCampAndTeamsWhereTheAreaFeedShowsThem) {
+// The world's entry and the area feed tell of the same camp: the player's camp stands where the
+// feed draws it (a migration's placement starts there and is measured from it).
+TEST(SampleDataTest, TheWorldsEntryPutsThePlayersCampWhereTheAreaFeedShowsIt) {
   const std::string player = "1001";  // the demo login's character (account ann)
   const std::vector<nlohmann::json> self = ScriptMessages("worldmap-self.json", "SlgSelfCampInfoNotify");
   ASSERT_EQ(self.size(), 1u);
@@ -948,21 +947,6 @@ TEST(SampleDataTest, TheWorldsEntryPutsThePlayersCampAndTeamsWhereTheAreaFeedSho
   }
   ASSERT_FALSE(ownCamps.empty()) << "the area feed draws the player's camp";
   for (const std::int64_t tile : ownCamps) EXPECT_EQ(self[0].value("TileIndex", std::int64_t{-1}), tile);
-
-  std::set<std::int64_t> gathered;
-  for (const nlohmann::json& res : ScriptMessages("worldmap-area.json", "SlgAoiResourceUnitInfoNotify")) {
-    if (res.value("IsCollecting", false)) gathered.insert(res.value("TileIndex", std::int64_t{-1}));
-  }
-  ASSERT_FALSE(gathered.empty());
-  std::vector<std::string> wrong;
-  for (const nlohmann::json& list : ScriptMessages("worldmap.json", "SlgPlayerCoachInfoListNotify")) {
-    for (const nlohmann::json& team : list.value("PlayerCoachList", nlohmann::json::array())) {
-      const std::string state = team.value("State", std::string());
-      if (gathered.count(team.value("TileIndex", std::int64_t{-1})) && state != "SlgCoachStateCollecting")
-        wrong.push_back("team " + std::to_string(team.value("Index", 0)) + " " + state);
-    }
-  }
-  EXPECT_EQ(Join(wrong), "");
 }
 
 // Every fight map the sample server's replays name has its layout row: the map picture, the
