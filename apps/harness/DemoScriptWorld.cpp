@@ -79,6 +79,7 @@
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIServiceDialogs.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCommendationData.h"
@@ -955,7 +956,11 @@ platform::Task<std::string> PlaceOwnCamp(worldmap::ISlgWorld& world) {
       core::Log::Error("[Demo] the migration confirmation went ahead over a tile a unit holds");
       co_return std::string();
     }
-    refused = ", its confirmation refused over the camp's own tile";
+    // The refusal names the held tile: the camp stands where the placement starts, so the
+    // distance check lets it by.
+    auto held = [] { return DemoScript::TipShown(ui::UITextSource::GetStr("SlgMigrateCampTileOccupied")); };
+    if (!co_await WaitFor(held, "the migration confirmation's tip that the tile is held")) co_return std::string();
+    refused = ", its confirmation refused over the camp's own tile (held)";
   }
   confirm.reset();
   // A drag of the map, as a finger does, takes the placement off the camp's tile: it snaps to the
@@ -1330,16 +1335,23 @@ platform::Task<std::string> AttackRivalCastle(worldmap::ISlgWorld& world) {
       " and back), its scout sent, its attack asked \"" + *question + "\" (confirmed) and opened its march order";
 }
 
-// Dee's main camp: its attack button opens the march order, whose confirmation checks the camp's
-// shield (none) before it sends the first team.
+// Dee's main camp: its scout button sends a scout (the login holds its gold), which closes the
+// detail as a sent order does; opened again, its attack button opens the march order, whose
+// confirmation checks the camp's shield (none) before it sends the first team.
 platform::Task<std::string> AttackDeeCamp(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCampUnitPanel* panel =
       co_await OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kDeeCampTile, "Dee's main camp", nullptr);
   if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnScout, "Dee's main camp's scout button")) co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "Dee's camp's detail to close after its scout"))
+    co_return std::string();
+  panel = co_await OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kDeeCampTile, "Dee's main camp again", nullptr);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "Dee's main camp's attack button")) co_return std::string();
   auto order = co_await WaitOrder("the attack on Dee's camp's march order");
   if (!co_await ConfirmOrder(std::move(order), "the attack on Dee's camp's march order")) co_return std::string();
-  co_return "Dee's main camp's attack order confirmed past its shield check";
+  co_return "Dee's main camp's scout sent and its attack order confirmed past its shield check";
 }
 
 // Castle 31, the Grey tower, which no clan has held yet and which opens two hours after the login:

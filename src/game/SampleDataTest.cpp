@@ -911,6 +911,44 @@ TEST(SampleDataTest, EveryTileTheServerScriptsNameLiesInsideTheMap) {
             "marks: TargetTileIndex 5150 is (0, 5150), outside the map\nmarks: TileIndex 4242 is (0, 4242), outside the map\n");
 }
 
+// The fields of every object of a script document that names `message`, in document order.
+void MessageFields(const nlohmann::json& doc, const std::string& message, std::vector<nlohmann::json>& out) {
+  if (doc.is_array()) {
+    for (const nlohmann::json& item : doc) MessageFields(item, message, out);
+    return;
+  }
+  if (!doc.is_object()) return;
+  const auto name = doc.find("message");
+  if (name != doc.end() && name->is_string() && name->get<std::string>() == message && doc.contains("fields")) {
+    out.push_back(doc.at("fields"));
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) MessageFields(value, message, out);
+}
+
+std::vector<nlohmann::json> ScriptMessages(const std::string& file, const std::string& message) {
+  std::ifstream in(game::testing::SourceDir() + "/testdata/server/" + file);
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_FALSE(doc.is_discarded()) << file;
+  std::vector<nlohmann::json> out;
+  if (!doc.is_discarded()) MessageFields(doc, message, out);
+  return out;
+}
+
+// The world's entry and the area feed tell of the same camp: the player's camp stands where the
+// feed draws it (a migration's placement starts there and is measured from it).
+TEST(SampleDataTest, TheWorldsEntryPutsThePlayersCampWhereTheAreaFeedShowsIt) {
+  const std::string player = "1001";  // the demo login's character (account ann)
+  const std::vector<nlohmann::json> self = ScriptMessages("worldmap-self.json", "SlgSelfCampInfoNotify");
+  ASSERT_EQ(self.size(), 1u);
+  std::vector<std::int64_t> ownCamps;
+  for (const nlohmann::json& camp : ScriptMessages("worldmap-area.json", "SlgAoiCampUnitInfoNotify")) {
+    if (camp.value("PlayerUid", std::string()) == player) ownCamps.push_back(camp.value("TileIndex", std::int64_t{-1}));
+  }
+  ASSERT_FALSE(ownCamps.empty()) << "the area feed draws the player's camp";
+  for (const std::int64_t tile : ownCamps) EXPECT_EQ(self[0].value("TileIndex", std::int64_t{-1}), tile);
+}
+
 // Every fight map the sample server's replays name has its layout row: the map picture, the
 // camera and a position for each of the five seats of both sides.
 TEST(SampleDataTest, EveryMapTheSampleReplaysPlayHasItsLayout) {
