@@ -1,6 +1,7 @@
 // Small steps the event pages share: a controller page set only when the controller has it, a
-// reward list of (item id, count) pairs as item values, the count of an item the player holds, and
-// the loading of the season table with a season row's nested tables.
+// reward list of (item id, count) pairs as item values, the count of an item the player holds (a
+// currency's balance or the bag total, the one ownership count of every cost), and the loading of
+// the season table with a season row's nested tables.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ inline std::vector<item::ItemWrapInfo> Pairs(const std::vector<std::int32_t>& li
 
 inline std::int64_t Owned(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? item::ItemHelper::GetItemNumByID(*agent, itemId) : 0;
+  return agent ? item::ItemHelper::GetMoneyNum(*agent, itemId) : 0;
 }
 
 // Loads the ActivitySeason table when it is not loaded, then the nested tables of the row of

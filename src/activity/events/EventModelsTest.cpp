@@ -94,8 +94,11 @@ class EventModelsTest : public ::testing::Test {
     bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
                 "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
                 "1,\"900,1\",\"501,2,502,3\",5\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",,5\n4,\"900,1\",\"501,0\",5\n");
+    // The costs' items: 501 and 502 in the bag, 2 a currency (the coin).
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n2,100\n501,2\n502,2\n");
     ASSERT_TRUE(bed_.LogIn());
   }
+  void TearDown() override { config::ItemTable::Instance().Unload(); }
   // The welfare pages on the agent, the page of that row on the "Bonus" package.
   bool UseWelfarePage(const char* name) {
     RegisterWelfareComponents();
@@ -491,6 +494,30 @@ TEST_F(EventModelsTest, CollectionPageReadsAReloadedExchangeTableAfresh) {
   bed_.Loop().StepFrames(2);
   EXPECT_TRUE(
       bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").empty());
+}
+
+// A cost that mixes a bag item and a currency counts the currency's balance as held: the coin of
+// row 5 (50 a time) limits the exchanges as the bag's 501 does.
+TEST_F(EventModelsTest, CollectionExchangesCountACurrencyInTheCostAsHeld) {
+  Seasons(kMidnight, kMidnight + 7 * 86400);
+  bed_.SetNow(kMidnight + 10);
+  bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
+              "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+              "5,\"900,1\",\"501,1,2,50\",9\n");
+  Items({{501, 7}});
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  struct Case {
+    int coins;
+    bool enough;
+    std::int32_t num;
+  };
+  for (const Case& c : std::vector<Case>{{0, false, 0}, {49, false, 0}, {50, true, 1}, {120, true, 2}, {1000, true, 7}}) {
+    ASSERT_TRUE(bed_.Deliver("MoneyNotify",
+                             R"({"isInit": true, "infoList": [{"MoneyID": 2, "Amount": )" + std::to_string(c.coins) + "}]}"));
+    EXPECT_EQ(ParadiseHelper::CheckEnoughColl(Row(5)), c.enough) << c.coins;
+    EXPECT_EQ(ParadiseHelper::CheckCollNum(Row(5)), c.num) << c.coins;
+  }
 }
 
 TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {

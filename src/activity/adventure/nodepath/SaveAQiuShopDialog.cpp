@@ -138,8 +138,7 @@ void SaveAQiuShopDialog::DescribeFields(ui::BindFieldList& f) {
 void SaveAQiuShopDialog::OnCreate(const Args& args) {
   UIDialog::OnCreate(args);
   _seasonId = ActParam::Parse(args).seasonID;
-  core::GameAgent* agent = core::GameAgent::Default();
-  _shopList = agent ? &agent->Get<SaveAQiuShopData>().list : nullptr;
+  _shopList.clear();
   _leaving = false;
 }
 
@@ -151,8 +150,8 @@ void SaveAQiuShopDialog::InitComponent() {
 
 void SaveAQiuShopDialog::RenderItem(int index, platform::GObject* cell) {
   auto* good = dynamic_cast<SaveAQiuShopItem*>(cell);
-  if (!good || !_shopList || index < 0 || static_cast<std::size_t>(index) >= _shopList->size()) return;
-  good->Assign((*_shopList)[static_cast<std::size_t>(index)], _seasonId);
+  if (!good || index < 0 || static_cast<std::size_t>(index) >= _shopList.size()) return;
+  good->Assign(_shopList[static_cast<std::size_t>(index)], _seasonId);
 }
 
 void SaveAQiuShopDialog::OnShow() {
@@ -171,15 +170,19 @@ void SaveAQiuShopDialog::OnListDataChanged() {
   CheckSoldOut();
 }
 
+std::vector<pbproto::AQiuShopItemInfo> SaveAQiuShopDialog::SortedGoods() {
+  std::vector<pbproto::AQiuShopItemInfo> goods = SaveAQiuShopHelper::GetShopList();
+  std::ranges::stable_sort(goods, [](const pbproto::AQiuShopItemInfo& a, const pbproto::AQiuShopItemInfo& b) {
+    if (a.IsSold != b.IsSold) return !a.IsSold;
+    return a.Slot > b.Slot;
+  });
+  return goods;
+}
+
 void SaveAQiuShopDialog::Refresh() {
   if (_discount && _discount->PageCount() > 1) _discount->SetSelectedIndex(1);
-  if (_shopList) {
-    std::ranges::stable_sort(*_shopList, [](const pbproto::AQiuShopItemInfo& a, const pbproto::AQiuShopItemInfo& b) {
-      if (a.IsSold != b.IsSold) return !a.IsSold;
-      return a.Slot > b.Slot;
-    });
-  }
-  RefreshList(_shopList ? static_cast<int>(_shopList->size()) : 0);
+  _shopList = SortedGoods();
+  RefreshList(static_cast<int>(_shopList.size()));
   const config::ActivityParameterTable* params =
       detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   if (_money) {
@@ -192,8 +195,8 @@ void SaveAQiuShopDialog::Refresh() {
 // left to buy, an empty one included, leaves the node. A screen opened before its goods push waits
 // for it.
 void SaveAQiuShopDialog::CheckSoldOut() {
-  if (!_shopList) return;
-  if (std::ranges::all_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return g.IsSold; })) Leave();
+  if (!core::GameAgent::Default()) return;
+  if (std::ranges::all_of(_shopList, [](const pbproto::AQiuShopItemInfo& g) { return g.IsSold; })) Leave();
 }
 
 void SaveAQiuShopDialog::Leave() {
@@ -219,11 +222,12 @@ std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPri
 }
 
 void SaveAQiuShopDialog::OnClickBuyAll() {
-  if (!_shopList || std::ranges::none_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; })) return;
+  const std::vector<pbproto::AQiuShopItemInfo> goods = SortedGoods();
+  if (std::ranges::none_of(goods, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; })) return;
   const config::ActivityParameterTable* params =
       detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   const float factor = params ? params->Adventures().SaveAQiuShopBuyAllDiscount : 1.0f;
-  const auto prices = BuyAllPrices(*_shopList, _seasonId, factor);
+  const auto prices = BuyAllPrices(goods, _seasonId, factor);
   for (const auto& [id, price] : prices) {
     if (detail_SaveAQiuShopDialog::ShopOwned(id) < price) {
       ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NotResources")).Forget();
@@ -241,7 +245,8 @@ void SaveAQiuShopDialog::OnClickBuyAll() {
 }
 
 void SaveAQiuShopDialog::OnClickExit() {
-  const bool unsold = _shopList && std::ranges::any_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; });
+  const bool unsold =
+      std::ranges::any_of(SaveAQiuShopHelper::GetShopList(), [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; });
   if (!unsold) {
     Leave();
     return;

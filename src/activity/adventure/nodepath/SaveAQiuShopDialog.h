@@ -77,6 +77,9 @@ class SaveAQiuShopDialog : public widget::ListDialogShell {
   void OnClickBuyAll();
   void OnClickExit();
 
+  // The shop's goods (SaveAQiuShopHelper::GetShopList) copied in the drawn order: unsold first,
+  // the higher slot first within each group.
+  static std::vector<pbproto::AQiuShopItemInfo> SortedGoods();
   // The buy-all price per currency, in the order the currencies first occur among the unsold
   // goods: the sum times the factor (1 when the factor is 0 or below), truncated.
   static std::vector<std::pair<std::int32_t, std::int64_t>> BuyAllPrices(const std::vector<pbproto::AQiuShopItemInfo>& goods,
@@ -85,7 +88,9 @@ class SaveAQiuShopDialog : public widget::ListDialogShell {
   // The season; its row and parameters are looked up on each use, so a reload of the season
   // table between the drawing and a tap reads the new load's numbers.
   std::int32_t _seasonId = -1;
-  std::vector<pbproto::AQiuShopItemInfo>* _shopList = nullptr;
+  // The goods as drawn at the last refresh: a sorted copy, so the screen never reorders the
+  // server's list; the taps read the list afresh.
+  std::vector<pbproto::AQiuShopItemInfo> _shopList;
 
   platform::GButton* _buyBtn = nullptr;
   platform::GButton* _exitBtn = nullptr;

@@ -83,6 +83,10 @@ TEST_F(SaveAQiuShopDialogTest, UnsoldGoodsComeFirstHigherSlotFirstEachCellWithIt
     slots.push_back(Cell(*d, i)->_info.Slot);
   }
   EXPECT_EQ(slots, (std::vector<int>{4, 3, 1, 2}));
+  // The screen sorts what it draws, never the shop's own list (the server's order stays).
+  std::vector<int> held;
+  for (const pbproto::AQiuShopItemInfo& g : SaveAQiuShopHelper::GetShopList()) held.push_back(g.Slot);
+  EXPECT_EQ(held, (std::vector<int>{1, 2, 3, 4}));
   struct Marks {
     int redDot, sold, discount, short_;
   };
