@@ -378,8 +378,7 @@ bool HomeHeroHelper::CheckCanUp(const HeroWrapInfo& hero, std::int32_t totalSeat
   return CalCanLevelUpCount(*agent, hero.Grade(), hero.Level(), 1, need) > 0;
 }
 
-bool HomeHeroHelper::CalCanUp(core::GameAgentBase& agent, const std::vector<std::int32_t>& cfgNeedItems,
-                              ItemCounts& needItems) {
+bool HomeHeroHelper::CalCanUp(core::GameAgentBase& agent, const std::vector<std::int32_t>& cfgNeedItems, ItemCounts& needItems) {
   needItems.clear();
   item::ItemHelper::NeedItems summed;
   const bool can = item::ItemHelper::CalCanUp(agent, cfgNeedItems, &summed);
@@ -440,8 +439,8 @@ std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase& agent, std::
   return CalCanUp(agent, next->NeedItems, needItems) ? 1 : 0;
 }
 
-std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t start, std::int32_t subStar, std::int32_t end,
-                                               ItemCounts& needItems) {
+std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t start, std::int32_t subStar,
+                                               std::int32_t end, ItemCounts& needItems) {
   needItems.clear();
   std::vector<std::int32_t> all;
   for (std::int32_t s = start; s < end; ++s) {
