@@ -194,11 +194,12 @@ TEST_F(HomeHeroHelperTest, AGradeCostIsCountedByTheItemRules) {
     const char* cost;
     std::int32_t want;
   };
-  for (const Case& c : {Case{"\"7,3,9,2\"", 1}, Case{"\"7,2,9,1,7,1\"", 1}, Case{"\"7,4\"", 0}, Case{"\"9,3\"", 0},
-                        Case{"\"7,1,9\"", 0}}) {
+  for (const Case& c :
+       {Case{"\"7,3,9,2\"", 1}, Case{"\"7,2,9,1,7,1\"", 1}, Case{"\"7,4\"", 0}, Case{"\"9,3\"", 0}, Case{"\"7,1,9\"", 0}}) {
     SCOPED_TRACE(c.cost);
-    player::LoadCsvText(config::HeroGradeTable::Instance(),
-                        std::string("Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n1,20,") + c.cost + "\n");
+    player::LoadCsvText(
+        config::HeroGradeTable::Instance(),
+        std::string("Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n1,20,") + c.cost + "\n");
     HomeHeroHelper::ItemCounts need;
     EXPECT_EQ(HomeHeroHelper::CalCanGradeUpCount(bed_.Agent(), 0, need), c.want);
   }
