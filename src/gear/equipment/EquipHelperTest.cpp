@@ -320,12 +320,12 @@ TEST_F(EquipTest, AwakeningFoodIsUnawakenedPiecesThenAwakeningItems) {
   money_[2] = 1000;
   EXPECT_TRUE(EquipHelper::CheckHasEnoughAwakeExp(A(), 30, 1, 7, 15, "top"));
   EXPECT_FALSE(EquipHelper::CheckHasEnoughAwakeExp(A(), 31, 1, 7, 15, "top"));
-  bed_.items = {{"i1", 50, 2, false}, {"i2", 51, 5, false}};
+  bed_.SetItems({{"i1", 50, 2, false}, {"i2", 51, 5, false}});
   EXPECT_TRUE(EquipHelper::CheckHasEnoughAwakeExp(A(), 50, 1, 7, 15, "top"));
   EXPECT_FALSE(EquipHelper::CheckHasEnoughAwakeExp(A(), 51, 1, 7, 15, "top"));
   // 60 needed, 50 there; with a third item unit it passes.
   EXPECT_FALSE(EquipHelper::CheckCurEquipCanAwakeUpgrade(A(), EquipHelper::GetInfo(A(), "top")));
-  bed_.items[0].num = 3;
+  bed_.SetItems({{"i1", 50, 3, false}, {"i2", 51, 5, false}});
   EXPECT_TRUE(EquipHelper::CheckCurEquipCanAwakeUpgrade(A(), EquipHelper::GetInfo(A(), "top")));
   money_[2] = 59;
   EXPECT_FALSE(EquipHelper::CheckCurEquipCanAwakeUpgrade(A(), EquipHelper::GetInfo(A(), "top")));

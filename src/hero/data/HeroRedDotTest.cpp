@@ -111,7 +111,7 @@ TEST_F(HeroRedDotTest, StarUpSlotChecksCountFreeHeroesAndCards) {
   std::vector<StarRiseCard> cards = {{StarRiseSource::ALL, 5, 3, {}}, {StarRiseSource::SameRare, 5, 1, {"m2"}}};
   // m2 is used by the other slot: m1 alone is free for the any-race slot.
   EXPECT_FALSE(HomeHeroHelper::CanStarUpOfALLRace(cards, cards[0], "t", heroes));
-  bed_.items = {{"card", 900, 2, false}};
+  bed_.SetItems({{"card", 900, 2, false}});
   EXPECT_TRUE(HomeHeroHelper::CanStarUpOfALLRace(cards, cards[0], "t", heroes));
   EXPECT_TRUE(HomeHeroHelper::CanStarUpOfSameRace(cards, cards[1], "t", 4, heroes));
   EXPECT_TRUE(HomeHeroHelper::CanStarUpOfSelfCard(cards, {StarRiseSource::Role, 5, 1, {}}, "t", 101, heroes));

@@ -25,6 +25,7 @@
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
+#include "item/ItemHelper.h"
 #include "net/messages/DataExtensions.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/playervalue.pb.h"
@@ -377,16 +378,12 @@ bool HomeHeroHelper::CheckCanUp(const HeroWrapInfo& hero, std::int32_t totalSeat
   return CalCanLevelUpCount(*agent, hero.Grade(), hero.Level(), 1, need) > 0;
 }
 
-bool HomeHeroHelper::CalCanUp(const std::vector<std::int32_t>& cfgNeedItems, ItemCounts& needItems) {
+bool HomeHeroHelper::CalCanUp(core::GameAgentBase& agent, const std::vector<std::int32_t>& cfgNeedItems, ItemCounts& needItems) {
   needItems.clear();
-  if (cfgNeedItems.size() % 2 != 0) {
-    core::Log::Error("[HomeHeroHelper] NeedItems of odd length " + std::to_string(cfgNeedItems.size()));
-  }
-  for (std::size_t i = 0; i + 1 < cfgNeedItems.size(); i += 2) needItems[cfgNeedItems[i]] += cfgNeedItems[i + 1];
-  for (const auto& [id, count] : needItems) {
-    if (HeroServices::MoneyNum(id) < count) return false;
-  }
-  return true;
+  item::ItemHelper::NeedItems summed;
+  const bool can = item::ItemHelper::CalCanUp(agent, cfgNeedItems, &summed);
+  for (const auto& [id, count] : summed) needItems[id] = count;
+  return can;
 }
 
 std::int32_t HomeHeroHelper::CalCanLevelUpCount(core::GameAgentBase&, std::int32_t grade, std::int32_t level,
@@ -414,12 +411,12 @@ std::int32_t HomeHeroHelper::CalCanLevelUpCount(core::GameAgentBase&, std::int32
   return whole(target - from);
 }
 
-std::int32_t HomeHeroHelper::CalCanGradeUpCount(core::GameAgentBase&, std::int32_t grade, ItemCounts& needItems) {
+std::int32_t HomeHeroHelper::CalCanGradeUpCount(core::GameAgentBase& agent, std::int32_t grade, ItemCounts& needItems) {
   needItems.clear();
   if (grade == std::numeric_limits<std::int32_t>::max()) return 0;  // no grade above the server's
   const config::HeroGrade* row = config::HeroGradeTable::Instance().Get(grade + 1);
   if (!row) return 0;
-  return CalCanUp(row->NeedItems, needItems) ? 1 : 0;
+  return CalCanUp(agent, row->NeedItems, needItems) ? 1 : 0;
 }
 
 const config::HeroStar* HomeHeroHelper::NextStarRow(std::int32_t star, std::int32_t subStar) {
@@ -434,16 +431,16 @@ const config::HeroStar* HomeHeroHelper::NextStarRow(std::int32_t star, std::int3
   return table.GetFirst(star + 1);
 }
 
-std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase&, std::int32_t star, std::int32_t subStar,
+std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t star, std::int32_t subStar,
                                                ItemCounts& needItems) {
   needItems.clear();
   const config::HeroStar* next = NextStarRow(star, subStar);
   if (!next) return 0;
-  return CalCanUp(next->NeedItems, needItems) ? 1 : 0;
+  return CalCanUp(agent, next->NeedItems, needItems) ? 1 : 0;
 }
 
-std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase&, std::int32_t start, std::int32_t subStar, std::int32_t end,
-                                               ItemCounts& needItems) {
+std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t start, std::int32_t subStar,
+                                               std::int32_t end, ItemCounts& needItems) {
   needItems.clear();
   std::vector<std::int32_t> all;
   for (std::int32_t s = start; s < end; ++s) {
@@ -451,22 +448,22 @@ std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase&, std::int32_
     if (!next) return 0;
     all.insert(all.end(), next->NeedItems.begin(), next->NeedItems.end());
   }
-  return CalCanUp(all, needItems) ? 1 : 0;
+  return CalCanUp(agent, all, needItems) ? 1 : 0;
 }
 
-std::int32_t HomeHeroHelper::CalCurCanStarUpCount(core::GameAgentBase&, std::int32_t star, std::int32_t subStar,
+std::int32_t HomeHeroHelper::CalCurCanStarUpCount(core::GameAgentBase& agent, std::int32_t star, std::int32_t subStar,
                                                   ItemCounts& needItems) {
   needItems.clear();
   const auto& rows = config::HeroStarTable::Instance().Get(star);
   if (subStar < 0 || static_cast<std::size_t>(subStar) >= rows.size()) return 0;
-  return CalCanUp(rows[static_cast<std::size_t>(subStar)]->NeedItems, needItems) ? 1 : 0;
+  return CalCanUp(agent, rows[static_cast<std::size_t>(subStar)]->NeedItems, needItems) ? 1 : 0;
 }
 
-std::int32_t HomeHeroHelper::CalCurCanAwakeUpCount(core::GameAgentBase&, std::int32_t awake, ItemCounts& needItems) {
+std::int32_t HomeHeroHelper::CalCurCanAwakeUpCount(core::GameAgentBase& agent, std::int32_t awake, ItemCounts& needItems) {
   needItems.clear();
   const config::HeroAwake* row = config::HeroAwakeTable::Instance().Get(awake);
   if (!row) return 0;
-  return CalCanUp(row->NeedItems, needItems) ? 1 : 0;
+  return CalCanUp(agent, row->NeedItems, needItems) ? 1 : 0;
 }
 
 bool HomeHeroHelper::HasHeroForAltar(core::GameAgentBase& agent) {

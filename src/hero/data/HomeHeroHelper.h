@@ -146,9 +146,9 @@ class HomeHeroHelper {
                                            ItemCounts& needItems);
   static std::int32_t CalCurCanAwakeUpCount(core::GameAgentBase& agent, std::int32_t awake, ItemCounts& needItems);
   static bool CalCanUpgrade(const HeroWrapInfo& hero);
-  // ItemHelper.CalCanUp: sums the flat (id, count) pairs into needItems and checks that each
-  // summed count is owned. An odd trailing entry is logged and ignored.
-  static bool CalCanUp(const std::vector<std::int32_t>& cfgNeedItems, ItemCounts& needItems);
+  // item::ItemHelper::CalCanUp: sums the flat (id, count) pairs into needItems (by id) and checks
+  // that each summed count is owned; an odd-length list is logged and never affordable.
+  static bool CalCanUp(core::GameAgentBase& agent, const std::vector<std::int32_t>& cfgNeedItems, ItemCounts& needItems);
 
   // Altar.
   static bool HasHeroForAltar(core::GameAgentBase& agent);

@@ -5,6 +5,7 @@
 
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
+#include "config/ItemTable.h"
 #include "config/SkillTable.h"
 #include "config/rules/Hero.h"
 #include "core/GameAgent.h"
@@ -181,6 +182,27 @@ TEST_F(HomeHeroHelperTest, LevelUpCountStopsAtTheFirstUnaffordableLevel) {
   EXPECT_EQ(HomeHeroHelper::GetMaxGrade(), 1);
   EXPECT_EQ(HomeHeroHelper::CalCanGradeUpCount(bed_.Agent(), 0, need), 0);  // item 7 not owned
   EXPECT_EQ(need.at(7), 1);
+}
+
+// A grade's cost is checked as the item rules check it: summed per id, counted in the bag or the
+// money balance by the item's type, and a list of odd length (corrupt data) is never affordable.
+TEST_F(HomeHeroHelperTest, AGradeCostIsCountedByTheItemRules) {
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\ni,t\n,\n7,100\n9,1\n");
+  bed_.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 7, "Amount": 3}]})");
+  bed_.SetItems({{"s1", 9, 1, false}, {"s2", 9, 1, false}});
+  struct Case {
+    const char* cost;
+    std::int32_t want;
+  };
+  for (const Case& c :
+       {Case{"\"7,3,9,2\"", 1}, Case{"\"7,2,9,1,7,1\"", 1}, Case{"\"7,4\"", 0}, Case{"\"9,3\"", 0}, Case{"\"7,1,9\"", 0}}) {
+    SCOPED_TRACE(c.cost);
+    player::LoadCsvText(
+        config::HeroGradeTable::Instance(),
+        std::string("Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n1,20,") + c.cost + "\n");
+    HomeHeroHelper::ItemCounts need;
+    EXPECT_EQ(HomeHeroHelper::CalCanGradeUpCount(bed_.Agent(), 0, need), c.want);
+  }
 }
 
 // The server's level, grade, star and sub-star at the end of the int range: no next row, no count.

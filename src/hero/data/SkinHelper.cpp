@@ -1,7 +1,6 @@
 #include "hero/data/SkinHelper.h"
 
 #include <algorithm>
-#include <map>
 
 #include "config/Hero.h"
 #include "config/HeroTable.h"
@@ -12,12 +11,12 @@
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
 #include "core/GameAgentBase.h"
-#include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/params/HeroUi.h"
 #include "data/params/HomeHousekeeper.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/SkinData.h"
+#include "item/ItemHelper.h"
 #include "net/LoginHelper.h"
 #include "platform/tasks/Delay.h"
 
@@ -40,18 +39,10 @@ const config::SkinStar* StarRow(std::int32_t skin, std::int32_t star) {
   return table.IsLoaded() ? table.Get(skin, star) : nullptr;
 }
 
-std::map<std::int32_t, std::int64_t>& CacheNeedItem() {
-  static std::map<std::int32_t, std::int64_t> cache;
-  return cache;
-}
-
-void Sum(const std::vector<std::int32_t>& needItems) {
-  auto& cache = CacheNeedItem();
-  cache.clear();
-  if (needItems.size() % 2 != 0) {
-    core::Log::Error("[SkinHelper] NeedItems of odd length " + std::to_string(needItems.size()));
-  }
-  for (std::size_t i = 0; i + 1 < needItems.size(); i += 2) cache[needItems[i]] += needItems[i + 1];
+// Whether every (all) or any one of the summed (id, count) pairs is owned, as the item rules count.
+bool Owned(core::GameAgentBase& agent, const std::vector<std::int32_t>& needItems, bool all) {
+  item::ItemHelper::NeedItems need;
+  return all ? item::ItemHelper::CalCanUp(agent, needItems, &need) : item::ItemHelper::CalOrjueCanUp(agent, needItems, &need);
 }
 
 }  // namespace detail_SkinHelper
@@ -66,22 +57,6 @@ std::vector<SkinHelper::SkinItem> SkinHelper::SkinItems() {
     out.push_back(SkinItem{std::move(item), row->Value1, row->Value4});
   }
   return out;
-}
-
-bool SkinHelper::CostOwned(const std::vector<std::int32_t>& needItems) {
-  detail_SkinHelper::Sum(needItems);
-  for (const auto& [id, count] : detail_SkinHelper::CacheNeedItem()) {
-    if (HeroServices::MoneyNum(id) < count) return false;
-  }
-  return true;
-}
-
-bool SkinHelper::AnyOwned(const std::vector<std::int32_t>& needItems) {
-  detail_SkinHelper::Sum(needItems);
-  for (const auto& [id, count] : detail_SkinHelper::CacheNeedItem()) {
-    if (HeroServices::MoneyNum(id) >= count) return true;
-  }
-  return false;
 }
 
 bool SkinHelper::HasSkinItem(core::GameAgentBase&, std::int32_t skinID, std::optional<HeroOwnedItem>* itemInfo) {
@@ -165,16 +140,16 @@ bool SkinHelper::CheckHeroRedpoint(core::GameAgentBase& agent, std::int32_t hero
     const config::Skin* skin = detail_SkinHelper::SkinRow(skinId);
     if (skin && skin->ExpiredSec >= 1) {
       const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, 0);
-      if (row && AnyOwned(row->NeedItems2)) return true;
+      if (row && detail_SkinHelper::Owned(agent, row->NeedItems2, false)) return true;
       continue;
     }
     const pbproto::SkinInfo* owned = GetSkinInfo(agent, skinId);
     if (!owned) {
       const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, 0);
-      if (row && CostOwned(row->NeedItems)) return true;
+      if (row && detail_SkinHelper::Owned(agent, row->NeedItems, true)) return true;
     } else if (owned->Star < maxStar) {
       const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, core::ServerNumber::HeldSum(owned->Star, 1));
-      if (row && CostOwned(row->NeedItems)) return true;
+      if (row && detail_SkinHelper::Owned(agent, row->NeedItems, true)) return true;
     } else {
       const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, 0);
       if (row && !row->NeedItems.empty() && HeroServices::MoneyNum(row->NeedItems[0]) >= 1) return true;

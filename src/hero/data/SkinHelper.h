@@ -71,8 +71,6 @@ class SkinHelper {
     std::int32_t heroId = 0;
   };
   static std::vector<SkinItem> SkinItems();
-  static bool CostOwned(const std::vector<std::int32_t>& needItems);
-  static bool AnyOwned(const std::vector<std::int32_t>& needItems);
 };
 
 }  // namespace hero

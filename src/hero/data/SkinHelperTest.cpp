@@ -57,7 +57,7 @@ TEST_F(SkinHelperTest, SkinPushesMergeThenDelete) {
 
 TEST_F(SkinHelperTest, RedDotsPerSkinState) {
   EXPECT_FALSE(Red(101, -1));
-  bed_.items = {{"i500", 500, 2, false}, {"i501", 501, 1, false}};
+  bed_.SetItems({{"i500", 500, 2, false}, {"i501", 501, 1, false}});
   EXPECT_TRUE(Red(101, -1));  // skin 11 not owned, its unlock cost is held
   EXPECT_TRUE(Red(101, 11));
   EXPECT_FALSE(Red(101, 12));  // 9 of item 500 needed
@@ -65,17 +65,17 @@ TEST_F(SkinHelperTest, RedDotsPerSkinState) {
 
   // Owned below the highest star: the next star's cost.
   bed_.Push("SkinNotify", R"({"isInit": true, "infoList": [{"SkinID": 11, "Star": 0, "ExpireTime": 0}]})");
-  bed_.items = {{"i500", 500, 1, false}};
+  bed_.SetItems({{"i500", 500, 1, false}});
   EXPECT_TRUE(Red(101, 11));
   // At the highest star: one of the item named first in the star-0 cost.
   bed_.Push("SkinNotify", R"({"isInit": true, "infoList": [{"SkinID": 11, "Star": 5, "ExpireTime": 0}]})");
   EXPECT_TRUE(Red(101, 11));
-  bed_.items = {{"i501", 501, 4, false}};
+  bed_.SetItems({{"i501", 501, 4, false}});
   EXPECT_FALSE(Red(101, 11));
 
   // A timed skin: any one of the alternative payments.
   EXPECT_FALSE(Red(102, -1));
-  bed_.items = {{"i503", 503, 1, false}};
+  bed_.SetItems({{"i503", 503, 1, false}});
   EXPECT_TRUE(Red(102, 21));
   // A hero of a later season has no skin red dot.
   EXPECT_FALSE(Red(103, -1));
@@ -83,7 +83,7 @@ TEST_F(SkinHelperTest, RedDotsPerSkinState) {
 }
 
 TEST_F(SkinHelperTest, SkinItemsAndNewSkins) {
-  bed_.items = {{"s11", 800, 1, false}, {"s12", 801, 1, true}};
+  bed_.SetItems({{"s11", 800, 1, false}, {"s12", 801, 1, true}});
   EXPECT_TRUE(SkinHelper::HasSkin(bed_.Agent(), 11));
   EXPECT_FALSE(SkinHelper::IsNewSkin(bed_.Agent(), 11));  // its first item is not new
   EXPECT_TRUE(SkinHelper::IsNewSkin(bed_.Agent(), 12));
@@ -116,7 +116,7 @@ TEST_F(SkinHelperTest, ModelsIconsAndCardComponents) {
 }
 
 TEST_F(SkinHelperTest, NewSkinsAmongRewardsShowOnePopUpAfterAnother) {
-  bed_.items = {{"old", 800, 1, false}};  // skin 11's item is not new: no pop-up for it
+  bed_.SetItems({{"old", 800, 1, false}});  // skin 11's item is not new: no pop-up for it
   std::vector<NewSkinPair> opened;
   std::function<void(std::vector<NewSkinPair>)> finish;
   std::vector<NewSkinPair> rest;
@@ -126,7 +126,7 @@ TEST_F(SkinHelperTest, NewSkinsAmongRewardsShowOnePopUpAfterAnother) {
     finish = std::move(f);
     rest = std::move(r);
   };
-  bed_.items.clear();
+  bed_.SetItems({});
   SkinHelper::CheckHasNewSkin(bed_.Agent(), {801, 500, 800});
   auto& player = bed_.Player().Loop().Player();
   player.Step(0.1);
@@ -144,7 +144,7 @@ TEST_F(SkinHelperTest, NewSkinsAmongRewardsShowOnePopUpAfterAnother) {
   EXPECT_EQ(opened.size(), 2u);
 
   opened.clear();
-  bed_.items = {{"old", 800, 1, false}};
+  bed_.SetItems({{"old", 800, 1, false}});
   SkinHelper::CheckHasNewSkin(bed_.Agent(), {800});
   player.Step(0.3);
   EXPECT_TRUE(opened.empty());

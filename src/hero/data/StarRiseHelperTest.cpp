@@ -35,7 +35,7 @@ class StarRiseHelperTest : public ::testing::Test {
     config::HeroAwakeTable::Instance().SetMaxAwake(99);
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,SubType,Value1,Value2\nint32,int32,int32,int32,int32\ni,t,s,a,b\n,,,,\n"
-                        "900,1,6001,4,5\n901,1,6001,5,5\n");
+                        "1,100,0,0,0\n900,1,6001,4,5\n901,1,6001,5,5\n");
     bed_.LogIn();
   }
   void Push(const std::string& heroes) { bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + heroes + "]}"); }
@@ -45,7 +45,7 @@ class StarRiseHelperTest : public ::testing::Test {
 
 TEST_F(StarRiseHelperTest, SameRaceCardsUseItemsFirstAndDrawThemDown) {
   Push(HT::Hero("t", 101, 5) + ", " + HT::Hero("m", 102, 5));
-  bed_.items = {{"card1", 900, 3, false}, {"other", 901, 9, false}};
+  bed_.SetItems({{"card1", 900, 3, false}, {"other", 901, 9, false}});
   StarRiseData data(0, 0);
   StarRiseCell cell("t");
   EXPECT_TRUE(StarRiseHelper::CanStarUp(bed_.Agent(), W("t"), data, &cell));

@@ -30,6 +30,7 @@
 #include "hero/data/HeroServices.h"
 #include "hero/data/MasterData.h"
 #include "hero/data/SkinData.h"
+#include "item/ItemData.h"
 
 namespace hero {
 
@@ -45,7 +46,14 @@ HeroTestBed::HeroTestBed() : player_({"testdata/server/player.json", "testdata/s
   agent.Get<SkinData>();
   agent.Get<MasterData>();
   agent.GetSystem<core::HomeHeroSystem>();
-  HeroServices::Get().ownedItems = [this] { return items; };
+  agent.Get<item::ItemData>();
+  // The item node's records, as the start-up wiring reads them.
+  HeroServices::Get().ownedItems = [this] {
+    std::vector<HeroOwnedItem> owned;
+    for (const pbproto::ItemInfo& info : player_.Agent().Get<item::ItemData>().itemInfos)
+      owned.push_back({info.ItemUid, info.ItemID, info.Num, info.IsNew});
+    return owned;
+  };
   HeroServices::Get().showTip = [this](std::string_view key) { tips.emplace_back(key); };
 }
 
@@ -62,6 +70,16 @@ std::string HeroTestBed::Hero(std::string_view uid, std::int32_t id, std::int32_
                   ", \"Force\": " + std::to_string(force) + ", \"CreateTime\": 0, \"AltarCellID\": 0";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
+}
+
+void HeroTestBed::SetItems(const std::vector<HeroOwnedItem>& items) {
+  std::string list;
+  for (const HeroOwnedItem& i : items) {
+    if (!list.empty()) list += ", ";
+    list += "{\"ItemUid\": \"" + i.uid + "\", \"ItemID\": " + std::to_string(i.id) + ", \"Num\": " + std::to_string(i.num) +
+            ", \"IsNew\": " + (i.isNew ? "true" : "false") + "}";
+  }
+  Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
 }
 
 void HeroTestBed::WaitRequests(std::string_view name, std::size_t count) {

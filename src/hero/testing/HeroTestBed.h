@@ -43,8 +43,9 @@ class HeroTestBed {
   std::vector<M> Requests(std::string_view name) {
     return net::SentOf<M>(player_.Loop().Server(), name);
   }
-  // Owned items the item node would hold; the hook reads this list.
-  std::vector<HeroOwnedItem> items;
+  // Puts the owned items in the item node by an initial ItemNotify, where the item rules count
+  // them (an id counts only with an Item row whose type is not money).
+  void SetItems(const std::vector<HeroOwnedItem>& items);
   // Tip keys shown.
   std::vector<std::string> tips;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/HeroBondTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
@@ -195,6 +196,8 @@ TEST_F(HeroDialogTest, AShortfallSendsNothingAndShowsWhatIsMissing) {
 // At the grade cap the row opens the grade-up dialog; its button sends the grade-up and closes,
 // and the result dialog opens once, in the frame after the push that raised the grade.
 TEST_F(HeroDialogTest, AGradeUpThroughTheDialogOpensTheResultOnceAfterThePush) {
+  // Gem 7 is a money: the item rules read its balance.
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\ni,t\n,\n7,100\n");
   bed_.SetMoney(7, 1);
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("g1", 102, 3, 2, 0, 10) + "]}");
   auto list = OpenList();

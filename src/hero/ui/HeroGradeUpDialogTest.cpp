@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/HeroGradeTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroDetailTabWidget.h"
@@ -38,6 +39,8 @@ class HeroGradeUpDialogTest : public ::testing::Test {
 TEST_F(HeroGradeUpDialogTest, AZeroCountCostIsShownOnlyByTheDialogsButton) {
   player::LoadCsvText(config::HeroGradeTable::Instance(),
                       "Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n1,20,\"7,1,8,0\"\n");
+  // Gem 7 is a money: the item rules read its balance.
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\ni,t\n,\n7,100\n");
   bed_.SetMoney(7, 1);
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("g1", 102, 3, 1, 0, 10) + "]}");
   auto dialog = OpenFor("g1");

@@ -35,7 +35,7 @@ class HeroSelectTest : public ::testing::Test {
     bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5, 0, 10) + ", " + HT::Hero("h2", 102, 5, 0, 20) +
                     ", " + HT::Hero("h3", 103, 5) + ", " + HeldHero() + ", " + HT::Hero("seated", 101, 5, 1) + ", " +
                     HT::Hero("six", 101, 6) + "]}");
-    bed_.Hero().items = {{"A", 9001, 3, false}, {"B", 9002, 2, false}};
+    bed_.Hero().SetItems({{"A", 9001, 3, false}, {"B", 9002, 2, false}});
     // The arena's line-up holds it too (the plan node's mark on the record).
     bed_.Agent().Get<HeroData>().Find("held")->AddPlanToMask(pbproto::PlanDefine::PlanDefineArena);
   }

@@ -7,6 +7,7 @@
 #include "config/CombatSkillTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
@@ -62,6 +63,8 @@ class HeroStarUpScreenTest : public ::testing::Test {
                         "11,0,,,,\n12,0,,,,\n13,0,,,,\n14,0,,,,\n15,0,,,,\n16,0,,,,\n");
     config::HeroStarTable::Instance().SetMaxStar(99);
     player::LoadCsvText(config::HeroAwakeTable::Instance(), "Level,NeedItems\nint32,list<int32>\nl,n\n,\n1,\"7,5\"\n");
+    // Item 7 lies in the bag: the item rules count its stacks.
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\ni,t\n,\n7,1\n");
     config::HeroAwakeTable::Instance().SetMaxAwake(99);
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<StarUpTestResult>("RoleUpStarResultDialog"),
                                                        ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
@@ -155,7 +158,7 @@ TEST_F(HeroStarUpScreenTest, GreyButtonStillAnswersAndAFullStepSendsTheRequest) 
   EXPECT_EQ(bed_.RequestCount("HeroStarUpRequest"), 0u);
 
   // Owned cost but the copy taken away from the card: the tip, nothing sent.
-  bed_.Hero().items = {{"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}});
   tab_->Refresh();
   EXPECT_TRUE(Page()._checkItemsOK);
   EXPECT_FALSE(Page()._upBtn->Content()->Grayed());

@@ -65,21 +65,13 @@ std::string AttrUpLine(const config::SkinStar& row) {
                                       player::UITextHelper::GetAttrValue(type, row.AttrList[1]));
 }
 // Sums the flat (id, count) pairs in the order of their first mention and tells whether every
-// amount (all) or any one of them is held, counted as the hero rules count currencies and items.
-bool CalCost(const std::vector<std::int32_t>& pairs, bool all, std::vector<std::pair<std::int32_t, std::int64_t>>& out) {
+// amount (all) or any one of them is held, as the item rules count; an empty list is not.
+bool CalCost(const std::vector<std::int32_t>& pairs, bool all, item::ItemHelper::NeedItems& out) {
   out.clear();
-  if (pairs.size() % 2 != 0) core::Log::Error("[SkinDialog] a cost list of odd length " + std::to_string(pairs.size()));
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    auto it = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == pairs[i]; });
-    if (it == out.end()) {
-      out.emplace_back(pairs[i], pairs[i + 1]);
-    } else {
-      it->second += pairs[i + 1];
-    }
-  }
-  if (out.empty()) return false;
-  const auto held = [](const auto& e) { return HeroServices::MoneyNum(e.first) >= e.second; };
-  return all ? std::all_of(out.begin(), out.end(), held) : std::any_of(out.begin(), out.end(), held);
+  core::GameAgent* agent = Agent();
+  if (!agent) return false;
+  const bool held = all ? item::ItemHelper::CalCanUp(*agent, pairs, &out) : item::ItemHelper::CalOrjueCanUp(*agent, pairs, &out);
+  return held && !out.empty();
 }
 void SetButtonState(widget::ButtonWithRedDot* button, int page) {
   if (button && button->Content()) SelectIfPage(button->Content()->GetController("state"), page);

@@ -130,7 +130,7 @@ TEST_F(SkinDialogTest, StarUpSendsAsksForTheSubstituteOrOpensTheSource) {
   EXPECT_EQ(bed_.RequestCount("SkinStarUpRequest"), 0u);
 
   // The substitute is held: the box asks; cancel sends nothing, OK sends once.
-  bed_.Hero().items = {{"i600", 600, 3, false}};
+  bed_.Hero().SetItems({{"i600", 600, 3, false}});
   d->Refresh(false);
   EXPECT_FALSE(d->canUp);
   EXPECT_TRUE(d->canExUp);
@@ -151,7 +151,7 @@ TEST_F(SkinDialogTest, StarUpSendsAsksForTheSubstituteOrOpensTheSource) {
   EXPECT_FALSE(fx.On());
 
   // The cost itself held: sent at once.
-  bed_.Hero().items = {{"i500", 500, 9, false}};
+  bed_.Hero().SetItems({{"i500", 500, 9, false}});
   d->Refresh(false);
   HeroCollectionScreenBed::Tap(d->_upBtn->Content());
   ASSERT_TRUE(bed_.WaitRequests("SkinStarUpRequest", 2));
@@ -161,7 +161,7 @@ TEST_F(SkinDialogTest, StarUpSendsAsksForTheSubstituteOrOpensTheSource) {
 
 TEST_F(SkinDialogTest, ALimitedSkinShowsTheFirstCostWithBothHeldCountsSummed) {
   Skins(R"({"SkinID": 21, "Star": 0, "ExpireTime": 99999})");
-  bed_.Hero().items = {{"i502", 502, 2, false}, {"i503", 503, 1, false}};
+  bed_.Hero().SetItems({{"i502", 502, 2, false}, {"i503", 503, 1, false}});
   auto d = Open();
   ASSERT_TRUE(d);
   d->Assign(std::string("b"));

@@ -92,7 +92,7 @@ TEST_F(SkinScreensTest, ALimitedItemOfASecondLessThanThreeDaysShowsTwo) {
 }
 
 TEST_F(SkinScreensTest, TheTransformTurnsEachSurplusItemIntoTheExchangeGoods) {
-  bed_.Hero().items = {{"i801", 801, 4, false}};
+  bed_.Hero().SetItems({{"i801", 801, 4, false}});
   OpenSkinForgDialog(11);
   std::shared_ptr<SkinForgDialog> d;
   ASSERT_TRUE(bed_.StepUntil([&] {
@@ -129,7 +129,7 @@ TEST_F(SkinScreensTest, TheDetailListsTheFullStarGainsAndWhatThePlayerHolds) {
   };
   for (const Case& c : cases) {
     bed_.Push("SkinNotify", "{\"isInit\": true, \"infoList\": [" + c.skins + "]}");
-    bed_.Hero().items = c.held;
+    bed_.Hero().SetItems(c.held);
     bed_.StepFrames(2);
     auto d = bed_.Open<HeroSkinDetailDialog>();
     ASSERT_TRUE(d);

@@ -61,7 +61,7 @@ class BatchRiseTest : public ::testing::Test {
 
 TEST_F(BatchRiseTest, NoFourStarRiseStartsTheBatchAtFive) {
   Heroes(HT::Hero("a", 101, 5) + ", " + HT::Hero("r", 102, 5));
-  bed_.Hero().items = {{"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}});
   auto d = Open();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->_star, 5);
@@ -75,7 +75,7 @@ TEST_F(BatchRiseTest, NoFourStarRiseStartsTheBatchAtFive) {
 
 TEST_F(BatchRiseTest, CardStacksAloneChooseFiveAndGiveOneRowPerComposition) {
   Heroes(HT::Hero("x", 102, 5));
-  bed_.Hero().items = {{"cards", 9005, 10, false}};
+  bed_.Hero().SetItems({{"cards", 9005, 10, false}});
   auto d = Open();
   ASSERT_TRUE(d);
   EXPECT_EQ(d->_star, 5);
@@ -90,7 +90,7 @@ TEST_F(BatchRiseTest, CardStacksAloneChooseFiveAndGiveOneRowPerComposition) {
 
 TEST_F(BatchRiseTest, EntriesSwitchedOffLeaveTheCompositionsAsOneParamPerStack) {
   Heroes(HT::Hero("a", 101, 5) + ", " + HT::Hero("r", 102, 5));
-  bed_.Hero().items = {{"i7", 7, 100, false}, {"cards", 9005, 8, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}, {"cards", 9005, 8, false}});
   auto d = Open();
   ASSERT_TRUE(d);
   ASSERT_EQ(d->_list->NumItems(), 3);
@@ -113,7 +113,7 @@ TEST_F(BatchRiseTest, EntriesSwitchedOffLeaveTheCompositionsAsOneParamPerStack) 
 
 TEST_F(BatchRiseTest, NothingSwitchedOnSendsNothingAndAShortCostOpensItsSource) {
   Heroes(HT::Hero("a", 101, 5) + ", " + HT::Hero("r", 102, 5));
-  bed_.Hero().items = {{"i7", 7, 3, false}};  // 10 needed
+  bed_.Hero().SetItems({{"i7", 7, 3, false}});  // 10 needed
   auto d = Open();
   ASSERT_TRUE(d);
   HeroCollectionScreenBed::Tap(d->_okBtn);

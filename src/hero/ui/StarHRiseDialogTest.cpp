@@ -110,7 +110,7 @@ TEST_F(StarRiseByCardsTest, ShortItemsOpenTheSourceAndAFullStepSendsTheRecordedR
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   bed_.StepFrames(2);
 
-  bed_.Hero().items = {{"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}});
   d = bed_.Open<StarHRiseDialog>();
   ASSERT_TRUE(d);
   d->_cardInputs[0]->push_back("c3");

@@ -159,7 +159,7 @@ TEST_F(StarReturnDialogTest, ConfirmSendsTheModeAndTheChoiceOrOpensTheGemSource)
   HeroCollectionScreenBed::Tap(d->_useBtn);
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
   EXPECT_EQ(Sent().size(), 4u);
-  bed_.Hero().items = {{"gems", 1, 150, false}};
+  bed_.Hero().SetItems({{"gems", 1, 150, false}});
   HeroCollectionScreenBed::Tap(d->_useBtn);
   ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 5));
   sent = Sent().back();

@@ -126,7 +126,7 @@ TEST_F(StarUpAwakePageTest, TheCostIsTestedAtTapTimeAndAFullStepSendsTheRequest)
   EXPECT_EQ(bed_.RequestCount("HeroAwakeRequest"), 0u);
 
   // Bought since the page drew: the tap itself finds the cost covered and sends.
-  bed_.Hero().items = {{"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}});
   bed_.Tap(Page()._upBtn->Content());
   ASSERT_TRUE(bed_.WaitRequests("HeroAwakeRequest", 1));
   const auto sent = bed_.Hero().Requests<pbproto::HeroAwakeRequest>("HeroAwakeRequest");

@@ -99,7 +99,7 @@ TEST_F(StarUpHighLevelPageTest, TheButtonsAndLinesFollowTheSubStarAndTheNextStep
 }
 
 TEST_F(StarUpHighLevelPageTest, APreviewRefusesToSendAndSurvivesTheSkillSwitch) {
-  bed_.Hero().items = {{"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}});
   Show(HT::Hero("a", 101, 14, 1, 900, Sub(2)) + ", " + HT::Hero("c", 101, 14, 0, 10), "a");
   HeroCollectionScreenBed::Tap(Page()._btnStar[0]);  // a done step: nothing
   EXPECT_FALSE(Page().isPre);

@@ -103,7 +103,7 @@ TEST_F(StarVRiseDialogTest, TwoStepsShareTheirSlotsAndACardStackIsNotSpentTwice)
   // Copies c1 and c2 (alike but for the uid, so c1 first); x is a race-3 hero.
   Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " + HT::Hero("c2", 101, 5, 0, 20) + ", " +
          HT::Hero("x", 103, 5, 0, 30));
-  bed_.Hero().items = {{"card", 9001, 1, false}, {"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"card", 9001, 1, false}, {"i7", 7, 100, false}});
   auto d = OpenFor("a");
   ASSERT_TRUE(d);
   HeroCollectionScreenBed::Tap(d->_addBtn);
@@ -147,7 +147,7 @@ TEST_F(StarVRiseDialogTest, ACopyInARaceSlotAsksFirstAndShortItemsOrSlotsSendNot
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
   ui::UIDialogManager::Instance().Close("ItemSourceDialog");
 
-  bed_.Hero().items = {{"i7", 7, 100, false}};
+  bed_.Hero().SetItems({{"i7", 7, 100, false}});
   bed_.StepFrames(1);
   d->Refresh();
   EXPECT_EQ(Slot(*d, StarRiseSource::Role)->inputs, (std::vector<std::string>{"c1"}));
