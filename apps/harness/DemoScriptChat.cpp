@@ -100,6 +100,7 @@ platform::Task<bool> DemoScript::TalkInChat() {
 
 platform::Task<bool> DemoScript::ReadChatHistory() {
   using namespace detail_DemoScriptChat;
+  using detail_DemoScript::ScrollIntoView;
   using detail_DemoScript::TapControl;
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
   if (!TapControl(TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker")) co_return false;
@@ -111,7 +112,7 @@ platform::Task<bool> DemoScript::ReadChatHistory() {
   if (!co_await WaitFor(lobby, "the chat on the lobby", {})) co_return false;
   const int shown = chat->_chatList->NumItems();
   // Dragged to its oldest line, the lobby offers the older lines.
-  chat->_chatList->SetFirstIndex(0);
+  co_await ScrollIntoView(*chat->_chatList, 0, true);
   const auto offered = [&] { return chat->_btnHistory && chat->_btnHistory->Visible(); };
   if (!co_await WaitFor(offered, "the chat's history button at the lobby's oldest line", {})) co_return false;
   if (!TapControl(chat->_btnHistory, "the chat's history button")) co_return false;
@@ -119,7 +120,7 @@ platform::Task<bool> DemoScript::ReadChatHistory() {
   if (!co_await WaitFor(older, "the lobby's older lines", {})) co_return false;
   const int all = chat->_chatList->NumItems();
   // Dragged up again, the newest-line button brings the last line back.
-  chat->_chatList->SetFirstIndex(0);
+  co_await ScrollIntoView(*chat->_chatList, 0, true);
   const auto newest = [&] { return chat->_btnNew && chat->_btnNew->Visible(); };
   if (!co_await WaitFor(newest, "the chat's newest-line button while scrolled up", {})) co_return false;
   if (!TapButton(chat->_btnNew, "the chat's newest-line button")) co_return false;
